@@ -1,0 +1,77 @@
+#include "game/store/committer.h"
+
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "game/store/data_folder.h"
+
+namespace tarnvale {
+namespace {
+
+// Nothing that an administrator would call a file of their own, since leftovers are deleted.
+constexpr std::string_view kStagedExtension = ".tarnvale-new";
+constexpr std::string_view kMarkerName = "tarnvale-commit";
+
+Path Staged(Path file) { return file += kStagedExtension; }
+
+}  // namespace
+
+Committer::Committer(FileSystem& files, Path dataFolder)
+    : files_(files), dataFolder_(std::move(dataFolder)), marker_(dataFolder_ / kMarkerName) {}
+
+CommitResult Committer::Commit(std::span<const Replacement> replacements) {
+  if (replacements.empty()) return {};
+  if (auto obstacle = Settle()) return {.stored = false, .trouble = std::move(obstacle)};
+
+  settled_ = false;
+  CommitResult result = Replace(replacements);
+  settled_ = !result.trouble;
+  if (!result.stored) std::ignore = Settle();  // what stays now goes before the next commit
+  return result;
+}
+
+CommitResult Committer::Replace(std::span<const Replacement> replacements) {
+  for (const auto& [file, bytes] : replacements) {
+    if (!files_.Write(Staged(file), bytes)) return {.stored = false, .trouble = file};
+  }
+  const bool marked = replacements.size() > 1;
+  if (marked && !files_.CreateEmpty(marker_)) return {.stored = false, .trouble = marker_};
+
+  for (const Replacement& replacement : replacements) {
+    if (files_.Rename(Staged(replacement.file), replacement.file)) continue;
+    // Until the first file is in place the commit can still be taken back.
+    const bool takenBack =
+        &replacement == &replacements.front() && (!marked || files_.Remove(marker_));
+    return {.stored = !takenBack, .trouble = replacement.file};
+  }
+  if (marked && !files_.Remove(marker_)) return {.stored = true, .trouble = marker_};
+  return {};
+}
+
+std::optional<Path> Committer::Settle() {
+  if (settled_) return std::nullopt;
+  const std::optional<FileInfo> marker = files_.Stat(marker_);
+  if (!marker) return marker_;
+
+  for (const Path& folder : StoreFolders(dataFolder_)) {
+    const std::optional<std::vector<Path>> paths = files_.List(folder);
+    if (!paths) return folder;
+    for (const Path& staged : *paths) {
+      if (staged.extension() != kStagedExtension) continue;
+      Path file = Path(staged).replace_extension();
+      if (!(marker->Exists() ? files_.Rename(staged, file) : files_.Remove(staged))) return file;
+    }
+  }
+  if (marker->Exists() && !files_.Remove(marker_)) return marker_;
+  settled_ = true;
+  return std::nullopt;
+}
+
+std::optional<Path> Committer::SettleBeforeReading(const Path& file) {
+  if (settled_) return std::nullopt;
+  const std::optional<FileInfo> staged = files_.Stat(Staged(file));
+  return staged && !staged->Exists() ? std::nullopt : Settle();
+}
+
+}  // namespace tarnvale
