@@ -1,0 +1,153 @@
+#include "game/core/commands/breakthrough.h"
+
+#include <utility>
+
+#include "game/core/cultivation_path.h"
+#include "game/core/player_card.h"
+
+namespace tarnvale {
+namespace {
+
+// Everybody else waits while a run goes on, so it ends here at the latest.
+constexpr int kMaxAttemptsPerRun = 10'000'000;
+
+GbkText PathMenu() {
+  Card card(15);
+  card.Line("请先选择修炼方向"_gbk).Rule();
+  card.Bare("【选择正常练气】"_gbk).Line("选择正常练气后，渡劫期之后可以选择修仙或修魔"_gbk).Rule();
+  card.Bare("【选择无限练气】"_gbk).Line("选择无限练气后，境界永远是练气，此生无法渡劫"_gbk).Rule();
+  return card.Line("指令【选择正常练气】"_gbk).Line("指令【选择无限练气】"_gbk).Rule();
+}
+
+CultivationPath PathOf(const PlayerRecord& player) {
+  const CultivationPath normal = CultivationPath::Normal();
+  return normal.IsPathOf(player) ? normal : CultivationPath::Endless();
+}
+
+// What stops a breakthrough from this realm, whatever the cultivation.
+std::optional<GbkText> Barrier(CultivationPath path, Realm realm) {
+  if (realm >= kFirstTribulation && realm <= kLastTribulation) {
+    return Notice("你现在还在渡劫中"_gbk, "请发送【渡劫】进行渡劫"_gbk);
+  }
+  if (path.IsEndless()) return std::nullopt;
+  if (realm >= kDemonPeak) return Notice("你已达到魔境巅峰"_gbk, "无法再次突破"_gbk);
+  if (realm >= kImmortalPeak && realm < kFirstDemon) {
+    return Notice("你已达到仙境巅峰"_gbk, "无法再次突破"_gbk);
+  }
+  return std::nullopt;
+}
+
+std::optional<GbkText> Refusal(const PlayerRecord& player) {
+  if (!player.PathChosen().IsTrue()) return PathMenu();
+  return Barrier(PathOf(player), player.Realm().Int64());
+}
+
+// The cultivation that the next step still lacks; 0 or less when it is within reach.
+std::int64_t Shortfall(const PlayerRecord& player) {
+  const std::int64_t need = PathOf(player).StepFrom(player.Realm().Int64()).need;
+  return SaturatingSubtract(need, player.Cultivation().Int64());
+}
+
+GbkText TooLittleCultivation(const PlayerRecord& player) {
+  Card card = IdCard(player);
+  return card.Line("你的修为不足，无法突破"_gbk)
+      .Line("还需要{}点修为"_gbk, Shortfall(player))
+      .Rule();
+}
+
+// In a group each attempt of a run draws from a seed of its own.
+class Reseeder {
+ public:
+  void Reseed(Random& random) {
+    const int low = random.Between(1000, 2500);
+    const int trim = random.Between(1, 20);
+    const int high = random.Between(2600, 5000 - trim);
+    const int seed = random.Between(low, high);
+    // A seed can lead to itself (3059 does), and would then repeat one attempt for ever.
+    if (seed != std::exchange(previous_, seed)) random.Seed(seed);
+  }
+
+ private:
+  int previous_ = 0;
+};
+
+struct Tally {
+  int successes = 0;
+  int failures = 0;
+  std::int64_t loss = 0;
+
+  int Attempts() const { return successes + failures; }
+};
+
+Tally RunAttempts(Turn& turn, CultivationPath path) {
+  Realm realm = turn.sender.Realm().Int64();
+  std::int64_t cultivation = turn.sender.Cultivation().Int64();
+  Reseeder reseeder;
+  Tally tally;
+  while (tally.Attempts() < kMaxAttemptsPerRun && !Barrier(path, realm)) {
+    if (turn.InGroup()) reseeder.Reseed(turn.random);
+    const auto [need, odds] = path.StepFrom(realm);
+    if (cultivation < need) break;
+    // The same chance as a single attempt, but here the high draws succeed.
+    if (turn.random.Between(1, 100) > 100 - odds.percent) {
+      realm = SaturatingAdd(realm, 1);
+      ++tally.successes;
+    } else {
+      cultivation = SaturatingSubtract(cultivation, odds.loss);
+      tally.loss += odds.loss;
+      ++tally.failures;
+    }
+  }
+  if (tally.successes > 0) turn.sender.Realm().Set(realm);
+  if (tally.failures > 0) turn.sender.Cultivation().Set(cultivation);
+  return tally;
+}
+
+GbkText Summary(const PlayerRecord& player, const Tally& tally) {
+  Card card = IdCard(player, 15);
+  card.Line("突破完成"_gbk)
+      .Line("当前境界：{}"_gbk, PathOf(player).RealmName(player.Realm().Int64()));
+  if (Shortfall(player) > 0) card.Line("当前还需{}点修为即可突破"_gbk, Shortfall(player));
+  card.Rule().Line("突破了{}次"_gbk, tally.Attempts());
+  card.Line("突破成功{}次"_gbk, tally.successes).Line("突破失败{}次"_gbk, tally.failures);
+  return card.Line("修为-{}"_gbk, tally.loss).Rule();
+}
+
+}  // namespace
+
+void BreakThrough(Turn& turn) {
+  const PlayerRecord& player = turn.sender;
+  if (const auto refusal = Refusal(player)) return turn.Reply(*refusal);
+  if (Shortfall(player) > 0) return turn.Reply(TooLittleCultivation(player));
+
+  const CultivationPath path = PathOf(player);
+  const BreakthroughOdds odds = path.StepFrom(player.Realm().Int64()).odds;
+  turn.Reply(Notice("正在突破中..."_gbk, Format("突破概率：{}%"_gbk, odds.percent)));
+
+  Card card = IdCard(player);
+  if (turn.random.Between(1, 100) <= odds.percent) {
+    player.Realm().Add(1);
+    card.Line("突破成功"_gbk);
+  } else {
+    player.Cultivation().Add(-odds.loss);
+    card.Line("突破失败"_gbk).Line("修为-{}"_gbk, odds.loss);
+  }
+  turn.Reply(card.Line("当前境界：{}"_gbk, path.RealmName(player.Realm().Int64())).Rule());
+}
+
+void BreakThroughRepeatedly(Turn& turn) {
+  const PlayerRecord& player = turn.sender;
+  if (const auto refusal = Refusal(player)) return turn.Reply(*refusal);
+
+  const CultivationPath path = PathOf(player);
+  const GbkText chance =
+      path.IsEndless() ? Format("{}%"_gbk, path.StepFrom(path.Start()).odds.percent) : "不知道"_gbk;
+  turn.Reply(Notice(14, "正在一键突破中..."_gbk, "当前突破概率："_gbk + chance,
+                    "请等待突破完成"_gbk, "请勿在突破过程中再次突破"_gbk));
+  if (Shortfall(player) > 0) return turn.Reply(TooLittleCultivation(player));
+
+  const Tally tally = RunAttempts(turn, path);
+  turn.Reply(Summary(player, tally));
+}
+
+}  // namespace tarnvale
