@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/outbox.h"
+#include "game/store/game_store.h"
+#include "host/host_api.h"
+
+namespace tarnvale {
+
+// The one road between the store and the host: lock, work, commit, unlock, send.
+// Any thread may call, also from within a host function.
+class Transactor {
+ public:
+  using Work = std::function<void(Transaction& store, Outbox& outbox)>;
+
+  Transactor(GameStore& store, const HostApi& host) : store_(store), host_(host) {}
+
+  // True when all that the work read was readable and all that it wrote is stored. Otherwise
+  // `onFailure` is sent in place of its outbox. Trouble with a file goes to the host's log.
+  bool Run(const Work& work, const Outbox& onFailure = {}) const;
+
+  const HostApi& Host() const { return host_; }
+
+ private:
+  GameStore& store_;
+  const HostApi& host_;
+};
+
+}  // namespace tarnvale
