@@ -39,7 +39,7 @@ class Instance {
  private:
   std::mutex mutex_;
   union {
-    std::shared_ptr<Plugin> plugin_;
+    std::shared_ptr<Plugin> plugin_;  // NOLINT(readability-identifier-naming)
   };
 };
 

@@ -1,5 +1,7 @@
 #include "host/host_api.h"
 
+#include <tuple>
+
 #include "platform/foreign_call.h"
 #include "support/format.h"
 

@@ -45,6 +45,10 @@ class FileSystem {
   // Cannot half succeed: false means that no file was created.
   virtual bool CreateEmpty(const Path& file) = 0;
 
+  // False when a Rename over this file is bound to fail: on Windows, while it is read-only or
+  // another program holds it open.
+  virtual bool CanReplace(const Path& /*file*/) { return true; }
+
   // Moves a file or folder in one step, replacing a file that stands at `to`.
   virtual bool Rename(const Path& from, const Path& to) = 0;
 

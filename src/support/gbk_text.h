@@ -74,7 +74,7 @@ class GbkText {
     return *this;
   }
   friend GbkText operator+(GbkText left, const GbkText& right) { return std::move(left += right); }
-  auto operator<=>(const GbkText&) const = default;
+  auto operator<=>(const GbkText&) const = default;  // NOLINT(modernize-use-nullptr)
 
  private:
   std::string bytes_;
@@ -85,7 +85,7 @@ GbkText WideToAnsi(std::u16string_view text);
 
 template <std::size_t Size>
 struct Utf8Literal {
-  consteval Utf8Literal(const char (&text)[Size]) {  // NOLINT: a literal converts implicitly
+  constexpr Utf8Literal(const char (&text)[Size]) {  // NOLINT: a literal converts implicitly
     std::copy_n(text, Size, bytes.begin());
   }
   std::array<char, Size> bytes{};

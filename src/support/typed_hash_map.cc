@@ -114,11 +114,11 @@ auto HasKey(const Datum& key) {
   return [&key](const TypedHashMap::Entry& entry) { return entry.key == key; };
 }
 
-std::vector<Datum> Column(std::vector<TypedHashMap::Entry> entries,
+std::vector<Datum> Column(const std::vector<TypedHashMap::Entry>& entries,
                           Datum TypedHashMap::Entry::*field) {
   std::vector<Datum> column;
   column.reserve(entries.size());
-  for (TypedHashMap::Entry& entry : entries) column.push_back(std::move(entry.*field));
+  for (const TypedHashMap::Entry& entry : entries) column.push_back(entry.*field);
   return column;
 }
 

@@ -18,7 +18,8 @@ struct StampScale {
 
   std::int64_t Stamp(DateTime time) const {
     const CalendarTime date = ToCalendar(time);
-    const std::int64_t days = date.year * daysPerYear + date.month * kDaysPerMonth + date.day;
+    const std::int64_t days =
+        date.year * daysPerYear + std::int64_t{date.month} * kDaysPerMonth + date.day;
     return days * UnitsPerDay() + (time - floor<std::chrono::days>(time)) / unit;
   }
 

@@ -33,7 +33,9 @@ CommitResult Committer::Commit(std::span<const Replacement> replacements) {
 
 CommitResult Committer::Replace(std::span<const Replacement> replacements) {
   for (const auto& [file, bytes] : replacements) {
-    if (!files_.Write(Staged(file), bytes)) return {.stored = false, .trouble = file};
+    // Found out now, a held file fails one message; found out after the marker, it holds up all.
+    if (!files_.CanReplace(file) || !files_.Write(Staged(file), bytes))
+      return {.stored = false, .trouble = file};
   }
   const bool marked = replacements.size() > 1;
   if (marked && !files_.CreateEmpty(marker_)) return {.stored = false, .trouble = marker_};

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
 
 namespace tarnvale {
 namespace {
@@ -14,25 +18,39 @@ std::string EncodingName(unsigned codePage) {
   return codePage == kUtf8CodePage ? "UTF-8" : "CP" + std::to_string(codePage);
 }
 
+// Opening a converter may load a library, so each is opened once and kept. Null for an encoding
+// that the system does not know.
+iconv_t Converter(const std::string& from, const std::string& to) {
+  static std::map<std::pair<std::string, std::string>, std::shared_ptr<void>> converters;
+  const auto [entry, isNew] = converters.try_emplace({from, to});
+  if (isNew) {
+    iconv_t opened = iconv_open(to.c_str(), from.c_str());
+    if (reinterpret_cast<std::intptr_t>(opened) != -1) entry->second.reset(opened, iconv_close);
+  }
+  return entry->second.get();
+}
+
 // Writes `standIn` for each `unitSize` bytes of the input that cannot be converted.
 std::string Convert(std::string input, const std::string& from, const std::string& to,
                     std::size_t unitSize, std::string_view standIn) {
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  iconv_t converter = Converter(from, to);
+  if (converter == nullptr) return {};
+
   constexpr std::size_t kMaxGrowth = 4;
   std::string output(input.size() * kMaxGrowth, '\0');
-  iconv_t converter = iconv_open(to.c_str(), from.c_str());
-  if (reinterpret_cast<std::intptr_t>(converter) == -1) return {};
-
   char* in = input.data();
   char* out = output.data();
   std::size_t inLeft = input.size();
   std::size_t outLeft = output.size();
   while (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+    if (inLeft < unitSize || outLeft < standIn.size()) break;
     in += unitSize;
     inLeft -= unitSize;
     out += standIn.copy(out, standIn.size());
     outLeft -= standIn.size();
   }
-  iconv_close(converter);
   output.resize(output.size() - outLeft);
   return output;
 }

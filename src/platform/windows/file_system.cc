@@ -29,6 +29,10 @@ FileTicks Now() {
   return ToTicks(now);
 }
 
+bool LastErrorMeansAbsent() {
+  return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
+}
+
 // A virus scanner or an indexer can hold a file for a moment.
 template <typename Operation>
 bool RetryWhileHeld(Operation operation) {
@@ -45,11 +49,11 @@ bool RetryWhileHeld(Operation operation) {
 
 class OpenFile {
  public:
-  OpenFile(const Path& path, DWORD access, DWORD disposition) {
+  OpenFile(const Path& path, DWORD access, DWORD disposition,
+           DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE) {
     RetryWhileHeld([&] {
-      file_ =
-          CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+      file_ = CreateFileW(path.c_str(), access, sharing, nullptr, disposition,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
       return IsOpen();
     });
   }
@@ -71,8 +75,7 @@ class WindowsFileSystem final : public FileSystem {
   std::optional<FileInfo> Stat(const Path& path) override {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
-      const DWORD error = GetLastError();
-      if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileInfo{};
+      if (LastErrorMeansAbsent()) return FileInfo{};
       return std::nullopt;
     }
     const bool isFolder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -109,6 +112,11 @@ class WindowsFileSystem final : public FileSystem {
 
   bool CreateEmpty(const Path& path) override {
     return OpenFile(path, GENERIC_WRITE, CREATE_ALWAYS).IsOpen();
+  }
+
+  bool CanReplace(const Path& path) override {
+    const OpenFile alone(path, GENERIC_WRITE | DELETE, OPEN_EXISTING, /*sharing=*/0);
+    return alone.IsOpen() || LastErrorMeansAbsent();
   }
 
   bool Rename(const Path& from, const Path& to) override {

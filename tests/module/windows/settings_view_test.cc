@@ -1,0 +1,190 @@
+#include <windows.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "module/loaded_module.h"
+
+namespace tarnvale {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kFirstLabel = 101;
+constexpr int kFirstEdit = 201;
+constexpr int kFirstButton = 301;
+constexpr int kCheckBox = 401;
+
+std::wstring TextOf(HWND window) {
+  std::array<wchar_t, 100> text{};
+  SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  return text.data();
+}
+
+// Plays the administrator, from a thread of its own, on a window of the host's thread.
+class SettingsView : public LoadedModule {
+ protected:
+  void WithWindow(const std::function<void()>& act) {
+    std::future<void> shown = ExpectActivation(dialog_);
+    const std::jthread administrator([&] {
+      shown.wait();
+      Sync();
+      act();
+      PostMessageW(dialog_, WM_CLOSE, 0, 0);
+    });
+    HHOOK hook = SetWindowsHookExW(WH_CBT, OnWindowEvent, nullptr, GetCurrentThreadId());
+    EXPECT_EQ(plugin->Setting(), 1);
+    UnhookWindowsHookEx(hook);
+
+    MSG message;
+    EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) &&
+                 message.message == WM_QUIT)
+        << "the host's own loop would end";
+  }
+
+  HWND Unit(int id) const { return GetDlgItem(dialog_, id); }
+  bool IsTicked() const { return SendMessageW(Unit(kCheckBox), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  void Click(int id) const { SendMessageW(Unit(id), BM_CLICK, 0, 0); }
+
+  // Clicks, and gives the title and the text of the message box that this brings up.
+  std::wstring ClickForBox(int id) {
+    HWND box = nullptr;
+    std::future<void> shown = ExpectActivation(box);
+    const std::jthread click([&] { Click(id); });
+    shown.wait();
+    std::wstring said = TextOf(box) + L":";
+    for (HWND child = nullptr;
+         (child = FindWindowExW(box, child, L"Static", nullptr)) != nullptr;) {
+      said += TextOf(child);
+    }
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return said;
+  }
+
+  std::wstring TypeOver(int id, std::wstring_view keys) const {
+    SendMessageW(Unit(id), EM_SETSEL, 0, -1);
+    for (const wchar_t key : keys) SendMessageW(Unit(id), WM_CHAR, key, 0);
+    return TextOf(Unit(id));
+  }
+
+  std::wstring Paste(int id, const std::wstring& text) const {
+    const std::size_t size = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(memory), text.c_str(), size);
+    GlobalUnlock(memory);
+    while (!OpenClipboard(dialog_)) std::this_thread::yield();
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    SendMessageW(Unit(id), WM_PASTE, 0, 0);
+    return TextOf(Unit(id));
+  }
+
+  std::string Describe(HWND window) const {
+    RECT place;
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&place), 2);
+    const std::wstring text = TextOf(window);
+    return (testing::Message() << text << " " << place.left << "," << place.top << " "
+                               << place.right - place.left << "x" << place.bottom - place.top)
+        .GetString();
+  }
+
+  HWND dialog_ = nullptr;
+
+ private:
+  // Returns when the window's thread is taking messages.
+  void Sync() const { SendMessageW(dialog_, WM_NULL, 0, 0); }
+
+  std::future<void> ExpectActivation(HWND& window) {
+    const std::lock_guard lock(mutex);
+    awaited = &window;
+    known = dialog_;
+    activated = {};
+    return activated.get_future();
+  }
+
+  static LRESULT CALLBACK OnWindowEvent(int event, WPARAM wParam, LPARAM lParam) {
+    if (auto* window = reinterpret_cast<HWND>(wParam); event == HCBT_ACTIVATE) {
+      const std::lock_guard lock(mutex);
+      if (awaited != nullptr && window != known) {
+        *std::exchange(awaited, nullptr) = window;
+        activated.set_value();
+      }
+    }
+    return CallNextHookEx(nullptr, event, wParam, lParam);
+  }
+
+  static inline std::mutex mutex;
+  static inline HWND* awaited = nullptr;
+  static inline HWND known = nullptr;
+  static inline std::promise<void> activated;
+};
+
+TEST_F(SettingsView, ShowsItsUnitsInTabOrderAlsoAfterAReload) {
+  for (int time = 0; time < 3; ++time) {
+    if (time == 2) Load();
+    WithWindow([&] {
+      EXPECT_THAT(Describe(dialog_),
+                  testing::AllOf(testing::StartsWith(" "), testing::EndsWith(" 846x504")));
+      std::vector<std::string> units;
+      for (int row = 0; row < 4; ++row) units.push_back(Describe(Unit(kFirstLabel + row)));
+      HWND unit = Unit(kFirstEdit);
+      do {
+        units.push_back(Describe(unit));
+        unit = GetNextDlgTabItem(dialog_, unit, FALSE);
+      } while (unit != Unit(kFirstEdit));
+      EXPECT_THAT(
+          units,
+          ElementsAre("获得修为下限 32,136 112x24", "获得修为上限 32,231 112x24",
+                      "获得灵石下限 264,136 112x24", "获得灵石上限 264,232 112x24",
+                      "2500 32,168 112x40", "设置 152,176 64x24", "5000 32,264 112x40",
+                      "设置 152,274 64x24", "2500 264,168 112x40", "设置 392,176 64x24",
+                      "5000 264,263 112x40", "设置 392,272 64x24", "修仙自动备份 392,224 96x24"));
+      EXPECT_FALSE(IsTicked());
+    });
+  }
+}
+
+TEST_F(SettingsView, SavesEachIntegerByItsOwnButtonWhileTheGameGoesOn) {
+  WithWindow([&] {
+    EXPECT_EQ(TypeOver(kFirstEdit, L"8a0-0.0"), L"8000");
+    EXPECT_EQ(TypeOver(kFirstEdit + 1, L"-9223372036854775809"), L"-922337203685477580");
+    EXPECT_EQ(TypeOver(kFirstEdit + 2, L"\b"), L"");
+    EXPECT_EQ(TypeOver(kFirstEdit + 3, L"6"), L"6");
+    EXPECT_EQ(Paste(kFirstEdit + 3, L"1x"), L"6");
+    EXPECT_EQ(Paste(kFirstEdit + 3, L"12"), L"612");
+    for (const int row : {0, 2, 3})
+      EXPECT_EQ(ClickForBox(kFirstButton + row), L"Tarnvale:设置成功");
+
+    plugin->FriendMessage("A", "M", "修炼");
+    EXPECT_GE(std::stoi(files.Get("玩家修为.ini", "修为", "1")), 5000);
+  });
+  EXPECT_EQ(files.Read("修仙设置/获得修为.ini"), "[获得修为]\r\n下限=8000\r\n上限=5000\r\n");
+  EXPECT_EQ(files.Read("修仙设置/获得灵石.ini"), "[获得灵石]\r\n下限=\r\n上限=612\r\n");
+}
+
+TEST_F(SettingsView, SwitchesTheBackupAndOwnsUpToAFailedSave) {
+  files.Set("修仙设置/插件设置.ini", "Plugin", "BackupRoot", "备份");
+  WithWindow([&] {
+    Click(kCheckBox);
+    EXPECT_EQ(files.Get("修仙设置/修仙备份.ini", "修仙备份", "状态"), "真");
+  });
+  WithWindow([&] {
+    EXPECT_TRUE(IsTicked());
+    Click(kCheckBox);
+    EXPECT_EQ(files.Get("修仙设置/修仙备份.ini", "修仙备份", "状态"), "假");
+    EXPECT_THAT(host.Take(), testing::Contains(Logged("『修仙备份』→关闭修仙自动备份成功！")));
+
+    std::filesystem::remove_all(files.PathOf("修仙设置"));
+    EXPECT_EQ(ClickForBox(kFirstButton), L"Tarnvale:设置失败");
+    EXPECT_EQ(ClickForBox(kCheckBox), L"Tarnvale:设置失败");
+    EXPECT_FALSE(IsTicked());
+  });
+}
+
+}  // namespace
+}  // namespace tarnvale
