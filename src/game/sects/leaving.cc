@@ -7,7 +7,7 @@ namespace {
 
 std::optional<GbkText> LeavingRefusal(const PlayerRecord& player) {
   if (!Membership(player).InSect()) return NotInSect();
-  if (SectRecord::Of(player).PositionOf(player.Id()) == SectPosition::kMaster) {
+  if (SectRecord::Of(player).IsMaster(player.Id())) {
     return Notice("宗主无法退出宗门"_gbk, "必须先转让宗门"_gbk);
   }
   return std::nullopt;

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "game/core/reseed.h"
 #include "game/store/lottery_pool.h"
 
 namespace tarnvale {
@@ -58,10 +59,7 @@ struct Offer {
 const PrizeBand& DrawBand(Random& random, const Offer& offer) {
   const int reseeds = random.Between(1, offer.maxReseeds);
   for (int pass = 1; pass <= reseeds; ++pass) {
-    const int low = random.Between(1000, 2500);
-    const int trim = random.Between(1, 20);
-    const int high = random.Between(2600, 5000 - (offer.narrowing ? pass * trim : 0));
-    random.Seed(random.Between(low, high));
+    random.Seed(DrawSeed(random, offer.narrowing ? pass : 0));
   }
   return *std::ranges::lower_bound(kBands, random.Between(1, 10000), {}, &PrizeBand::upTo);
 }

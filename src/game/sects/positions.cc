@@ -5,17 +5,13 @@
 namespace tarnvale {
 namespace {
 
-bool IsMaster(const PlayerRecord& player) {
-  return SectRecord::Of(player).PositionOf(player.Id()) == SectPosition::kMaster;
-}
-
 GbkText NotSet(const GbkText& reason, int width = Card::kUsualWidth) {
   return Notice(width, "设置失败"_gbk, reason);
 }
 
 std::optional<GbkText> MasterRefusal(const PlayerRecord& player) {
   if (!Membership(player).InSect()) return NotInSect();
-  if (!IsMaster(player)) return NotSet("你的权限不足"_gbk);
+  if (!SectRecord::Of(player).IsMaster(player.Id())) return NotSet("你的权限不足"_gbk);
   return std::nullopt;
 }
 
@@ -53,10 +49,10 @@ void DismissDeputy(Turn& turn) {
 
 void TransferSect(Turn& turn) {
   if (!Membership(turn.sender).InSect()) return turn.Reply(NotInSect());
-  if (!IsMaster(turn.sender)) return;  // without a word
   const SectRecord sect = SectRecord::Of(turn.sender);
   const PlayerId& master = turn.sender.Id();
   const PlayerId& successor = turn.argument;
+  if (!sect.IsMaster(master)) return;  // without a word
   if (!sect.HasMember(successor)) return turn.Reply(Notice("转让失败"_gbk, NotAMember()));
   if (successor == master) return turn.Reply(Notice(13, "转让失败"_gbk, "你已经是宗主了"_gbk));
 

@@ -78,6 +78,9 @@ class SectRecord {
   bool HasMember(const PlayerId& player) const { return MembershipOf(player).Sect() == id_; }
   GbkText Title(const PlayerId& player) const { return PositionItem(player).Text(); }
   SectPosition PositionOf(const PlayerId& player) const;
+  bool IsMaster(const PlayerId& player) const {
+    return PositionOf(player) == SectPosition::kMaster;
+  }
   bool IsOfficer(const PlayerId& player) const {
     return PositionOf(player) >= SectPosition::kDeputy;
   }

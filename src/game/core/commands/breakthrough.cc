@@ -1,9 +1,12 @@
 #include "game/core/commands/breakthrough.h"
 
+#include <map>
+#include <optional>
 #include <utility>
 
 #include "game/core/cultivation_path.h"
 #include "game/core/player_card.h"
+#include "game/core/reseed.h"
 
 namespace tarnvale {
 namespace {
@@ -55,20 +58,22 @@ GbkText TooLittleCultivation(const PlayerRecord& player) {
       .Rule();
 }
 
-// In a group each attempt of a run draws from a seed of its own.
+// In a group each attempt of a run draws from a seed of its own. One seed decides the next, so
+// they fall into circles (3059 leads to itself), and a circle of failures would go on until the
+// player's surplus is gone. Where that shows, the generator is left to run on instead.
 class Reseeder {
  public:
-  void Reseed(Random& random) {
-    const int low = random.Between(1000, 2500);
-    const int trim = random.Between(1, 20);
-    const int high = random.Between(2600, 5000 - trim);
-    const int seed = random.Between(low, high);
-    // A seed can lead to itself (3059 does), and would then repeat one attempt for ever.
-    if (seed != std::exchange(previous_, seed)) random.Seed(seed);
+  void Reseed(Random& random, Realm realm) {
+    const int seed = DrawSeed(random, /*narrowing=*/1);
+    std::optional<Realm>& usedAt = usedAt_[seed];
+    if (seed == std::exchange(previous_, seed) || usedAt == realm) return;
+    usedAt = realm;
+    random.Seed(seed);
   }
 
  private:
   int previous_ = 0;
+  std::map<int, std::optional<Realm>> usedAt_;  // by seed
 };
 
 struct Tally {
@@ -85,7 +90,7 @@ Tally RunAttempts(Turn& turn, CultivationPath path) {
   Reseeder reseeder;
   Tally tally;
   while (tally.Attempts() < kMaxAttemptsPerRun && !Barrier(path, realm)) {
-    if (turn.InGroup()) reseeder.Reseed(turn.random);
+    if (turn.InGroup()) reseeder.Reseed(turn.random, realm);
     const auto [need, odds] = path.StepFrom(realm);
     if (cultivation < need) break;
     // The same chance as a single attempt, but here the high draws succeed.

@@ -7,6 +7,8 @@
 namespace tarnvale {
 namespace {
 
+GbkText BadForm(const GbkText& example) { return Notice("格式错误"_gbk, "例如："_gbk + example); }
+
 void Grant(Turn& turn, Balance balance, const GbkText& word, const GbkText& unit) {
   std::vector<GbkText> pieces = turn.argument.Split(":"_gbk);
   pieces.resize(2);
@@ -14,7 +16,7 @@ void Grant(Turn& turn, Balance balance, const GbkText& word, const GbkText& unit
   const GbkText& typed = pieces[1];
   const std::optional<std::int64_t> amount = ToInt64Checked(typed);
   if (target.Id().Empty() || typed.Empty() || !amount) {
-    return turn.Reply(Notice("格式错误"_gbk, Format("例如：{} 1:1000"_gbk, word)));
+    return turn.Reply(BadForm(word + " 1:1000"_gbk));
   }
   if (!target.Exists()) return turn.Reply(Notice("玩家不存在"_gbk));
 
@@ -34,10 +36,12 @@ void GrantSpiritStones(Turn& turn) {
 }
 
 void GrantSpiritStonesToAll(Turn& turn) {
-  const std::int64_t amount = ToInt64(turn.argument);
-  PlayerRegistry(turn.store).AddToEveryone(Balance::kSpiritStones, amount);
-  turn.Reply(Format(amount < 0 ? "已给所有玩家扣除{}灵石"_gbk : "已给所有玩家发放{}灵石"_gbk,
-                    ToText(amount).WithoutFirst("-"_gbk)));
+  const std::optional<std::int64_t> amount = ToInt64Checked(turn.argument);
+  if (!amount) return turn.Reply(BadForm("同舟共济 1000"_gbk));
+
+  PlayerRegistry(turn.store).AddToEveryone(Balance::kSpiritStones, *amount);
+  turn.Reply(Format(*amount < 0 ? "已给所有玩家扣除{}灵石"_gbk : "已给所有玩家发放{}灵石"_gbk,
+                    ToText(*amount).WithoutFirst("-"_gbk)));
 }
 
 }  // namespace tarnvale
