@@ -24,7 +24,6 @@ struct FileInfo {
   bool justChanged = false;             // within kFileTimeTick of now
 
   bool Exists() const { return kind != Kind::kAbsent; }
-  bool operator==(const FileInfo&) const = default;
 };
 
 // The one way to the disk, so that a test can fail any single operation.

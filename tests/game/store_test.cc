@@ -64,6 +64,18 @@ TEST_F(Store, NeverTakesAnUnreadableFileForEmpty) {
   EXPECT_EQ(files.Get("玩家修为.ini", "修为", "1"), "18988");
 }
 
+TEST_F(Store, NeverOverwritesAFileThatWasRestoredWhileAMessageRan) {
+  const std::string whole = files.Read("修仙ID.ini");
+  files.Write("修仙ID.ini", "");  // as a copy begins
+  disk.fails = [&](std::string_view operation, const Path&) {
+    if (operation == "Write") files.Write("修仙ID.ini", whole);
+    return false;
+  };
+  EXPECT_THAT(InPrivate("A", "早上好"),
+              ElementsAre(Logged("『修仙数据』→读写失败：修仙ID.ini"), kNotStored));
+  EXPECT_EQ(files.Read("修仙ID.ini"), whole);
+}
+
 TEST_F(Store, AFailedMessageSendsOnlyTheFailureAndRegistersNobody) {
   std::filesystem::remove(files.PathOf("修仙补偿"));
   const Snapshot before = files.All();

@@ -59,6 +59,7 @@ IniContents DataFiles::Parse(Text file) const {
   IniContents contents;
   std::map<std::string, std::string>* section = nullptr;
   for (const std::string& line : SplitAt(Read(file), "\r\n")) {
+    if (section == nullptr && line.starts_with(';')) continue;
     const std::size_t equals = line.find('=');
     bool sound = line.find_first_of("\r\n") == std::string::npos;
     if (line.starts_with('[') && line.ends_with(']')) {

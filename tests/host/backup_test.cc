@@ -120,7 +120,7 @@ TEST_F(Backup, EndsByItselfWhenSwitchedOffByHandAndCanStartAgain) {
   EXPECT_THAT(NextPass(), ElementsAre(kStarted, kCopied));
 }
 
-TEST_F(Backup, StopsSilentlyAndForGoodAtUninit) {
+TEST_F(Backup, StopsWithoutAWordAtDisableAndUninit) {
   Switch(true);
   clock.AwaitWait();
   plugin->Disable();

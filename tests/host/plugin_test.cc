@@ -21,6 +21,7 @@ TEST_F(Lifecycle, EnableWritesMissingSettingsAndLeavesTheRest) {
   EXPECT_EQ(files.Read("修仙设置/获得灵石.ini"), "[获得灵石]\r\n下限=2500\r\n上限=5000\r\n");
   EXPECT_EQ(files.Read("修仙设置/修仙备份.ini"), "[修仙备份]\r\n状态=假\r\n");
   EXPECT_EQ(files.Read("修仙设置/插件设置.ini"),
+            "; 修改后请仍以 ANSI（GBK）编码保存本文件\r\n"
             "[Plugin]\r\nOwnerUserId=\r\nPluginDescription=\r\nWelcomeTemplateId=\r\n"
             "WelcomeKeyboardId=\r\nBackupRoot=\r\n");
   EXPECT_EQ(files.All().size(), 4);

@@ -20,23 +20,24 @@ Path Staged(Path file) { return file += kStagedExtension; }
 Committer::Committer(FileSystem& files, Path dataFolder)
     : files_(files), dataFolder_(std::move(dataFolder)), marker_(dataFolder_ / kMarkerName) {}
 
-CommitResult Committer::Commit(std::span<const Replacement> replacements) {
+CommitResult Committer::Commit(std::span<const Replacement> replacements, const Veto& veto) {
   if (replacements.empty()) return {};
   if (auto obstacle = Settle()) return {.stored = false, .trouble = std::move(obstacle)};
 
   settled_ = false;
-  CommitResult result = Replace(replacements);
+  CommitResult result = Replace(replacements, veto);
   settled_ = !result.trouble;
   if (!result.stored) std::ignore = Settle();  // what stays now goes before the next commit
   return result;
 }
 
-CommitResult Committer::Replace(std::span<const Replacement> replacements) {
+CommitResult Committer::Replace(std::span<const Replacement> replacements, const Veto& veto) {
   for (const auto& [file, bytes] : replacements) {
     // Found out now, a held file fails one message; found out after the marker, it holds up all.
     if (!files_.CanReplace(file) || !files_.Write(Staged(file), bytes))
       return {.stored = false, .trouble = file};
   }
+  if (auto file = veto()) return {.stored = false, .trouble = std::move(file)};
   const bool marked = replacements.size() > 1;
   if (marked && !files_.CreateEmpty(marker_)) return {.stored = false, .trouble = marker_};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -34,7 +35,10 @@ class Committer {
 
   Committer(FileSystem& files, Path dataFolder);
 
-  CommitResult Commit(std::span<const Replacement> replacements);
+  // Names a file that calls the commit off. It is asked at the last moment before step 2.
+  using Veto = std::function<std::optional<Path>()>;
+
+  CommitResult Commit(std::span<const Replacement> replacements, const Veto& veto);
 
   // Finishes or clears away an interrupted commit. Gives the file that stands in the way, if any.
   [[nodiscard]] std::optional<Path> Settle();
@@ -44,7 +48,7 @@ class Committer {
   [[nodiscard]] std::optional<Path> SettleBeforeReading(const Path& file);
 
  private:
-  CommitResult Replace(std::span<const Replacement> replacements);
+  CommitResult Replace(std::span<const Replacement> replacements, const Veto& veto);
 
   FileSystem& files_;
   Path dataFolder_;

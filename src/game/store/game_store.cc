@@ -14,6 +14,10 @@ bool HasByteOrderMark(std::string_view bytes) {
          bytes.starts_with("\xFE\xFF");
 }
 
+bool IsSameVersion(const std::optional<FileInfo>& a, const std::optional<FileInfo>& b) {
+  return a && b && a->kind == b->kind && a->size == b->size && a->modified == b->modified;
+}
+
 }  // namespace
 
 GameStore::GameStore(FileSystem& files, const Path& dataFolder)
@@ -21,7 +25,7 @@ GameStore::GameStore(FileSystem& files, const Path& dataFolder)
 
 bool GameStore::Refresh(File& file) {
   const std::optional<FileInfo> info = disk_.Stat(file.path);
-  if (info && info == file.info && !info->justChanged) return true;
+  if (IsSameVersion(info, file.info) && !file.info->justChanged) return true;
 
   file.info.reset();
   file.document = IniDocument();
@@ -104,6 +108,13 @@ void Transaction::WriteAll(const GbkText& file, const GbkText& section,
   Edit(file, [&](IniDocument& document) { return document.SetAll(section, items); });
 }
 
+void Transaction::Create(const GbkText& file, const GbkText& contents) {
+  Edit(file, [&](IniDocument& document) {
+    document = IniDocument(contents.Bytes());
+    return IniDocument::Edit::kChanged;
+  });
+}
+
 void Transaction::DeleteIniKey(const GbkText& file, const GbkText& section, const GbkText& key) {
   Edit(file, [&](IniDocument& document) { return document.Erase(section, key); });
 }
@@ -114,6 +125,15 @@ bool Transaction::Settle() {
   return !obstacle;
 }
 
+// We may have read a file while an administrator was copying over it, and must not put what we
+// made of that half in the place of their whole.
+std::optional<Path> Transaction::ChangedFromOutside() const {
+  for (const GameStore::File* file : opened_) {
+    if (!IsSameVersion(store_.disk_.Stat(file->path), file->info)) return file->path;
+  }
+  return std::nullopt;
+}
+
 CommitResult Transaction::Commit() {
   if (failure_) return {.stored = false, .trouble = failure_};
 
@@ -121,7 +141,8 @@ CommitResult Transaction::Commit() {
   for (const GameStore::File* file : opened_) {
     if (file->changed) replacements.push_back({file->path, file->document.Bytes()});
   }
-  CommitResult result = store_.committer_.Commit(replacements);
+  CommitResult result =
+      store_.committer_.Commit(replacements, [this] { return ChangedFromOutside(); });
   if (result.trouble) return result;
 
   for (GameStore::File* file : opened_) {

@@ -71,13 +71,15 @@ class Transaction {
   // A name or value that a file cannot hold is a failure.
   void Write(const GbkText& file, const GbkText& section, const GbkText& key, const GbkText& value);
   void WriteAll(const GbkText& file, const GbkText& section, std::span<const IniItem> items);
+  void Create(const GbkText& file, const GbkText& contents);
   void DeleteIniKey(const GbkText& file, const GbkText& section, const GbkText& key);
 
   // Finishes an interrupted commit now, so that the folder holds whole commands only.
   // False when it could not.
   bool Settle();
 
-  // The transaction's last operation.
+  // The transaction's last operation. With writes to store, it also fails when a file that it used
+  // has been changed from outside meanwhile.
   CommitResult Commit();
 
  private:
@@ -85,6 +87,7 @@ class Transaction {
   template <typename Operation>
   void Edit(const GbkText& name, Operation operation);
   void Fail(const Path& file);
+  std::optional<Path> ChangedFromOutside() const;
 
   GameStore& store_;
   std::lock_guard<std::mutex> lock_;

@@ -18,7 +18,9 @@ void Settings::WriteMissingFiles() const {
     range.max.Set(kDefaultMaxGain);
   }
   if (!AutoBackup().FileExists()) AutoBackup().Set(false);
-  if (!OwnerUserId().FileExists()) {
+  if (!store_.Exists(PluginFile())) {
+    // An editor takes a file of plain ASCII for UTF-8, and would save a Chinese path as that.
+    store_.Create(PluginFile(), "; 修改后请仍以 ANSI（GBK）编码保存本文件\r\n"_gbk);
     for (const Item& item : {OwnerUserId(), PluginDescription(), WelcomeTemplateId(),
                              WelcomeKeyboardId(), BackupRoot()}) {
       item.Clear();

@@ -30,9 +30,8 @@ class Settings {
   void WriteMissingFiles() const;
 
  private:
-  Item Plugin(const GbkText& key) const {
-    return {store_, "修仙设置\\插件设置.ini"_gbk, "Plugin"_gbk, key};
-  }
+  static const GbkText& PluginFile() { return "修仙设置\\插件设置.ini"_gbk; }
+  Item Plugin(const GbkText& key) const { return {store_, PluginFile(), "Plugin"_gbk, key}; }
 
   Transaction& store_;
 };

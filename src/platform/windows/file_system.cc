@@ -49,8 +49,9 @@ bool RetryWhileHeld(Operation operation) {
 
 class OpenFile {
  public:
+  // Writing is not shared, so a file that someone is still writing does not open.
   OpenFile(const Path& path, DWORD access, DWORD disposition,
-           DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE) {
+           DWORD sharing = FILE_SHARE_READ | FILE_SHARE_DELETE) {
     RetryWhileHeld([&] {
       file_ = CreateFileW(path.c_str(), access, sharing, nullptr, disposition,
                           FILE_ATTRIBUTE_NORMAL, nullptr);
