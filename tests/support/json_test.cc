@@ -167,15 +167,15 @@ TEST(JsonValue, ChangesByPath) {
 
 TEST(JsonValue, ParseAtMergesObjectsIntoObjects) {
   JsonValue json = Parsed("{a:{x:1,y:2},b:3}");
-  const GbkText& patch = R"({"a":{"y":[4],"z":5},"c":6})"_gbk;
+  const GbkText& patch = R"({"a":{"y":[4.50],"z":5},"c":6})"_gbk;
   EXPECT_TRUE(json.ParseAt({}, patch));
-  EXPECT_EQ(TextOf(json), R"({"a":{"x":1,"y":[4]},"b":3})");
+  EXPECT_EQ(TextOf(json), R"({"a":{"x":1,"y":[4.50]},"b":3})");
   EXPECT_TRUE(json.ParseAt({}, patch, {.addNew = true}));
   EXPECT_TRUE(json.ParseAt("b"_gbk, "12"_gbk));
   EXPECT_FALSE(json.ParseAt("c"_gbk, "\"text\""_gbk));
   EXPECT_FALSE(json.ParseAt("c"_gbk, "{bare:{}}"_gbk));
   EXPECT_FALSE(json.ParseAt("d"_gbk, GbkText(std::string(513, '[') + std::string(513, ']'))));
-  EXPECT_EQ(TextOf(json), R"({"a":{"x":1,"y":[4],"z":5},"b":{},"c":6,"d":null})");
+  EXPECT_EQ(TextOf(json), R"({"a":{"x":1,"y":[4.50],"z":5},"b":{},"c":6,"d":null})");
 }
 
 TEST(JsonValue, HandlesShareNodesAndOutliveTheirParents) {

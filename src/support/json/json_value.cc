@@ -17,16 +17,25 @@ const Value* ValueOf(const JsonNodePtr& node) {
 
 bool IsObject(const JsonNode* node) { return node != nullptr && node->Type() == JsonType::kObject; }
 
+// Empties a container and gives its children with their names, free to go elsewhere.
+std::vector<std::pair<std::u16string, JsonNodePtr>> TakeChildren(JsonNode& container) {
+  std::vector<std::pair<std::u16string, JsonNodePtr>> children;
+  for (const JsonNodePtr& child : container.Children()) children.emplace_back(child->key, child);
+  ClearNode(container);
+  return children;
+}
+
+// Uses the source up.
 void MergeDeep(const JsonNodePtr& target, const JsonNodePtr& source, bool addNew) {
   if (!IsObject(target.get()) || !IsObject(source.get())) {
-    if (IsObject(target->parent)) ReplaceNode(target, CloneNode(*source));
+    if (IsObject(target->parent)) ReplaceNode(target, source);
     return;
   }
-  for (const JsonNodePtr& member : source->Children()) {
-    if (const JsonNodePtr existing = FindMember(*target, member->key)) {
+  for (const auto& [key, member] : TakeChildren(*source)) {
+    if (const JsonNodePtr existing = FindMember(*target, key)) {
       MergeDeep(existing, member, addNew);
     } else if (addNew) {
-      PutMember(*target, member->key, CloneNode(*member));
+      PutMember(*target, key, CloneNode(*member));
     }
   }
 }
@@ -204,9 +213,7 @@ void JsonValue::MergeAt(const GbkText& path, const JsonValue& object) {
   if (object.TypeAtW() != JsonType::kObject) return;
   PlaceCopy(W(path), object, [](JsonNode& node, const JsonNodePtr& copy) {
     EnsureObject(node);
-    for (const JsonNodePtr& member : copy->Children()) {
-      PutMember(node, member->key, CloneNode(*member));
-    }
+    for (const auto& [key, member] : TakeChildren(*copy)) PutMember(node, key, member);
   });
 }
 
@@ -214,7 +221,7 @@ void JsonValue::ConcatAt(const GbkText& path, const JsonValue& array) {
   if (array.TypeAtW() != JsonType::kArray) return;
   PlaceCopy(W(path), array, [](JsonNode& node, const JsonNodePtr& copy) {
     EnsureArray(node);
-    for (const JsonNodePtr& item : copy->Children()) AppendItem(node, CloneNode(*item));
+    for (const auto& [key, item] : TakeChildren(*copy)) AppendItem(node, item);
   });
 }
 
