@@ -48,24 +48,47 @@ bool WriteTree(FileSystem& files, const Tree& tree, const Path& path) {
          });
 }
 
-// The copy gets its real name only when it is whole, and an earlier one goes only then.
-bool ReplaceFolder(FileSystem& files, const Tree& tree, const Path& target) {
-  const Path unfinished = Path(target) += ".unfinished";
-  const Path previous = Path(target) += ".previous";
-  if (!files.Remove(unfinished) || !WriteTree(files, tree, unfinished)) {
-    files.Remove(unfinished);
-    return false;
+// Windows renames no folder while a virus scanner is still at one of its new files, and here
+// nobody waits for us.
+bool RenamePatiently(FileSystem& files, const Path& from, const Path& to) {
+  constexpr int kAttempts = 20;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (files.Rename(from, to)) return true;
   }
+  return false;
+}
+
+// An earlier copy goes only once the new one has its place.
+bool MoveIntoPlace(FileSystem& files, const Path& copy, const Path& target) {
+  const Path previous = Path(target) += ".previous";
   const std::optional<FileInfo> earlier = files.Stat(target);
   if (!earlier) return false;
-  if (earlier->Exists() && !(files.Remove(previous) && files.Rename(target, previous)))
+  if (earlier->Exists() && !(files.Remove(previous) && RenamePatiently(files, target, previous))) {
     return false;
-  if (!files.Rename(unfinished, target)) {
+  }
+  if (!RenamePatiently(files, copy, target)) {
     files.Rename(previous, target);
     return false;
   }
   files.Remove(previous);
   return true;
+}
+
+// The copy gets its real name only when it is whole.
+bool ReplaceFolder(FileSystem& files, const Tree& tree, const Path& target) {
+  const Path unfinished = Path(target) += ".unfinished";
+  const bool done = files.Remove(unfinished) && WriteTree(files, tree, unfinished) &&
+                    MoveIntoPlace(files, unfinished, target);
+  if (!done) files.Remove(unfinished);
+  return done;
+}
+
+// A root that is not absolute lies in the host's folder.
+Path BackupRoot(const GbkText& setting, const Path& hostFolder) {
+  if (setting.Empty()) return hostFolder / DefaultBackupParent() / ToPath("修仙备份"_gbk);
+  // MinGW's paths do not know that a network share is absolute.
+  const bool isShare = setting.StartsWith("\\\\"_gbk) || setting.StartsWith("//"_gbk);
+  return isShare ? ToPath(setting) : hostFolder / ToPath(setting);
 }
 
 Path HourFolder(DateTime now) {
@@ -84,10 +107,7 @@ bool MakeBackupCopy(const Environment& environment, const Transactor& transactor
     if (store.Settle()) tree = ReadTree(environment.files, dataFolder);
   });
 
-  // A root that is not absolute lies in the host's folder.
-  const Path root =
-      environment.hostFolder /
-      (setting.Empty() ? DefaultBackupParent() / ToPath("修仙备份"_gbk) : ToPath(setting));
+  const Path root = BackupRoot(setting, environment.hostFolder);
   return read && tree && !IsWithin(root, dataFolder) &&
          ReplaceFolder(environment.files, *tree, root / hourFolder / tree->name);
 }

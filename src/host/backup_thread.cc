@@ -86,12 +86,12 @@ bool BackupThread::Copy() const {
 // Someone may tick the switch between our look at it and our end. Their Start finds us running,
 // so we must look again.
 bool BackupThread::GoesOn() {
-  State seen = State::kRunning;
-  do {
-    state_ = seen = State::kRunning;
+  for (;;) {
+    state_ = State::kRunning;
     if (IsSwitchedOn()) return true;
-  } while (!state_.compare_exchange_strong(seen, State::kEnded));
-  return false;
+    State expected = State::kRunning;
+    if (state_.compare_exchange_strong(expected, State::kEnded)) return false;
+  }
 }
 
 }  // namespace tarnvale

@@ -21,6 +21,8 @@ class BackupThread {
   ~BackupThread() { Stop(); }
 
   bool IsSwitchedOn() const;
+  // On its own thread Stop cannot wait, and this object must not be destroyed.
+  bool IsOwnThread() const { return threadId_ == std::this_thread::get_id(); }
 
   void Start();
   // Returns once the thread has ended. A copy that is under way is finished first.
@@ -31,7 +33,6 @@ class BackupThread {
  private:
   enum class State { kEnded, kRunning, kStartedAgain };
 
-  bool IsOwnThread() const { return threadId_ == std::this_thread::get_id(); }
   void Join();
   void Run();
   bool Copy() const;

@@ -33,7 +33,10 @@ class Instance {
     std::unique_lock lock(mutex_);
     const std::shared_ptr<Plugin> previous = std::exchange(plugin_, std::move(plugin));
     lock.unlock();
-    if (previous) previous->Uninit();
+    if (!previous) return;
+    previous->Uninit();
+    // Called from a log line of its backup thread, it is still in use: better lost than freed.
+    if (!previous->CanBeDestroyedHere()) new std::shared_ptr(previous);
   }
 
  private:

@@ -23,6 +23,7 @@ class Plugin {
   void Enable();
   void Disable() { backup_.Stop(); }
   void Uninit() { backup_.Close(); }
+  bool CanBeDestroyedHere() const { return !backup_.IsOwnThread(); }
 
   void GroupCommandHandler(const GroupOpenId& group, const UserOpenId& user,
                            const MessageId& message, const GbkText& text) const {

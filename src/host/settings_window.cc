@@ -28,6 +28,7 @@ GbkText SettingsWindow::Read(Bound bound) const {
 }
 
 bool SettingsWindow::Save(Bound bound, const GbkText& text) const {
+  if (text == "-"_gbk) return false;  // only the start of a number
   return transactor_.Run([&](Transaction& store, Outbox&) { ItemOf(bound, store).Set(text); });
 }
 

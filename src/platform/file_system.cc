@@ -13,10 +13,16 @@ bool FileSystem::Remove(const Path& path) {
   return !error;
 }
 
+// Not create_directories: on Windows that cannot see the top of a network share.
 bool FileSystem::MakeFolders(const Path& folder) {
+  const auto isFolder = [&] {
+    return Stat(folder).value_or(FileInfo()).kind == FileInfo::Kind::kFolder;
+  };
+  if (isFolder()) return true;
+  if (folder.has_relative_path()) MakeFolders(folder.parent_path());
   std::error_code error;
-  fs::create_directories(folder, error);
-  return fs::is_directory(folder, error);
+  fs::create_directory(folder, error);
+  return isFolder();
 }
 
 std::optional<std::vector<Path>> FileSystem::List(const Path& folder) {

@@ -22,6 +22,7 @@ struct RegexMatch {
 };
 
 // One ECMAScript pattern in the platform's own engine. It belongs to the thread that created it.
+// The Linux engine recurses for each character of a match: tens of thousands overflow the stack.
 class RegexEngine {
  public:
   virtual ~RegexEngine() = default;

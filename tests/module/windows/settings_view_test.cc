@@ -160,6 +160,9 @@ TEST_F(SettingsView, SavesEachIntegerByItsOwnButtonWhileTheGameGoesOn) {
     for (const int row : {0, 2, 3})
       EXPECT_EQ(ClickForBox(kFirstButton + row), L"Tarnvale:设置成功");
 
+    TypeOver(kFirstEdit + 1, L"-");
+    EXPECT_EQ(ClickForBox(kFirstButton + 1), L"Tarnvale:设置失败");
+
     plugin->FriendMessage("A", "M", "修炼");
     EXPECT_GE(std::stoi(files.Get("玩家修为.ini", "修为", "1")), 5000);
   });
