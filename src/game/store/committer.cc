@@ -34,8 +34,9 @@ CommitResult Committer::Commit(std::span<const Replacement> replacements, const 
 CommitResult Committer::Replace(std::span<const Replacement> replacements, const Veto& veto) {
   for (const auto& [file, bytes] : replacements) {
     // Found out now, a held file fails one message; found out after the marker, it holds up all.
-    if (!files_.CanReplace(file) || !files_.Write(Staged(file), bytes))
+    if (!files_.CanReplace(file) || !files_.Write(Staged(file), bytes)) {
       return {.stored = false, .trouble = file};
+    }
   }
   if (auto file = veto()) return {.stored = false, .trouble = std::move(file)};
   const bool marked = replacements.size() > 1;
