@@ -165,8 +165,9 @@ class Benchmark {
   HostFunctions functions_{[](const HostCall& call) {
     // A refusal is quick, and would make any figure look good.
     for (const char* refusal : {"失败", "冷却", "签到过", "初始化"}) {
-      if (call.arguments.size() < 2 || call.arguments[1].find(refusal) != std::string::npos)
+      if (call.arguments.size() < 2 || call.arguments[1].find(refusal) != std::string::npos) {
         std::abort();
+      }
     }
   }};
   PluginModule plugin_{ExecutableFolder().parent_path()};

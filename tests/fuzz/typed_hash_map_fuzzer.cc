@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TypedHashMap again;
   Require(again.Load(map.Save()) && again.Count() == map.Count(), "a saved table did not load");
-  for (const auto& [key, value] : map.Entries())
+  for (const auto& [key, value] : map.Entries()) {
     Require(again.Get(key) == value, "a value changed");
+  }
   return 0;
 }
 

@@ -50,8 +50,9 @@ TEST(Numbers, AreReadAsFarAsTheyGo) {
       {"18446744073709551617", 1},
       {"-9223372036854775808", INT64_MIN},
   };
-  for (const auto& [text, number] : cases)
+  for (const auto& [text, number] : cases) {
     EXPECT_EQ(ToInt64(GbkText::FromUtf8(text)), number) << text;
+  }
   EXPECT_EQ(ToInt32("4294967295"_gbk), -1);
   EXPECT_EQ(ToInt64Checked("-9223372036854775808"_gbk), INT64_MIN);
   EXPECT_EQ(ToInt64Checked("-9223372036854775809"_gbk), std::nullopt);

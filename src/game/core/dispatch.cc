@@ -17,8 +17,9 @@ std::int64_t MessageSeed(const UserOpenId& user, DateTime now) {
 }  // namespace
 
 std::optional<GbkText> Command::ArgumentIn(const GbkText& text, Chat chat) const {
-  if (chats == (chat == Chat::kGroup ? Chats::kPrivateOnly : Chats::kGroupOnly))
+  if (chats == (chat == Chat::kGroup ? Chats::kPrivateOnly : Chats::kGroupOnly)) {
     return std::nullopt;
+  }
   for (const GbkText& word : words) {
     if (match == Match::kEquals ? text == word : text.StartsWith(word)) {
       return text.WithoutFirst(word);

@@ -40,8 +40,9 @@ void DismissDeputy(Turn& turn) {
   const PlayerId& member = turn.argument;
   if (!sect.HasDeputy()) return turn.Reply(Notice("还没有设置副宗"_gbk, "指令：设置副宗 XXX"_gbk));
   if (!sect.HasMember(member)) return turn.Reply(NotSet(NotAMember()));
-  if (sect.PositionOf(member) != SectPosition::kDeputy)
+  if (sect.PositionOf(member) != SectPosition::kDeputy) {
     return turn.Reply(NotSet("该玩家不是副宗"_gbk));
+  }
 
   sect.DismissDeputy(member);
   turn.Reply(Notice(13, Format("已将ID：{}的副宗取消"_gbk, member)));

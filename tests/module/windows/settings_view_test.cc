@@ -157,8 +157,9 @@ TEST_F(SettingsView, SavesEachIntegerByItsOwnButtonWhileTheGameGoesOn) {
     EXPECT_EQ(TypeOver(kFirstEdit + 3, L"6"), L"6");
     EXPECT_EQ(Paste(kFirstEdit + 3, L"1x"), L"6");
     EXPECT_EQ(Paste(kFirstEdit + 3, L"12"), L"612");
-    for (const int row : {0, 2, 3})
+    for (const int row : {0, 2, 3}) {
       EXPECT_EQ(ClickForBox(kFirstButton + row), L"Tarnvale:设置成功");
+    }
 
     TypeOver(kFirstEdit + 1, L"-");
     EXPECT_EQ(ClickForBox(kFirstButton + 1), L"Tarnvale:设置失败");

@@ -16,8 +16,9 @@ void RequestFriend(Turn& turn) {
   const FriendRecord own(turn.sender);
   const FriendRecord other(turn.Target());
   if (otherId == turn.sender.Id()) return turn.Reply(Notice("不能添加自己为好友"_gbk));
-  if (own.IsFriend(otherId))
+  if (own.IsFriend(otherId)) {
     return turn.Reply(Notice("你已经有这位好友了"_gbk, "无需重复添加"_gbk));
+  }
   if (own.IsFull()) return turn.Reply(Notice("你的好友已达上限"_gbk, "无法添加"_gbk));
   if (other.HasRequestFrom(turn.sender.Id())) {
     return turn.Reply(Notice("你已经向ID："_gbk + otherId, "发送好友申请了"_gbk));
