@@ -20,4 +20,8 @@ CultivationPath::Step CultivationPath::StepFrom(Realm realm) const {
   return {RealmTable::Need(next), BreakthroughOdds::ToReach(next)};
 }
 
+std::int64_t CultivationPath::Shortfall(const PlayerRecord& player) const {
+  return SaturatingSubtract(StepFrom(player.Realm().Int64()).need, player.Cultivation().Int64());
+}
+
 }  // namespace tarnvale

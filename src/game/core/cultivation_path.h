@@ -28,6 +28,8 @@ class CultivationPath {
   Realm Start() const { return endless_ ? kEndlessBase : 0; }
   GbkText RealmName(Realm realm) const;
   Step StepFrom(Realm realm) const;
+  // The cultivation that the player's next step still lacks; 0 or less when it is within reach.
+  std::int64_t Shortfall(const PlayerRecord& player) const;
 
  private:
   explicit CultivationPath(bool endless) : endless_(endless) {}

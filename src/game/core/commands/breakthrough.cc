@@ -45,17 +45,11 @@ std::optional<GbkText> Refusal(const PlayerRecord& player) {
   return Barrier(PathOf(player), player.Realm().Int64());
 }
 
-// The cultivation that the next step still lacks; 0 or less when it is within reach.
-std::int64_t Shortfall(const PlayerRecord& player) {
-  const std::int64_t need = PathOf(player).StepFrom(player.Realm().Int64()).need;
-  return SaturatingSubtract(need, player.Cultivation().Int64());
-}
-
-GbkText TooLittleCultivation(const PlayerRecord& player) {
+std::optional<GbkText> ShortfallRefusal(const PlayerRecord& player, CultivationPath path) {
+  const std::int64_t shortfall = path.Shortfall(player);
+  if (shortfall <= 0) return std::nullopt;
   Card card = IdCard(player);
-  return card.Line("你的修为不足，无法突破"_gbk)
-      .Line("还需要{}点修为"_gbk, Shortfall(player))
-      .Rule();
+  return card.Line("你的修为不足，无法突破"_gbk).Line("还需要{}点修为"_gbk, shortfall).Rule();
 }
 
 // In a group each attempt of a run draws from a seed of its own. One seed decides the next, so
@@ -108,11 +102,11 @@ Tally RunAttempts(Turn& turn, CultivationPath path) {
   return tally;
 }
 
-GbkText Summary(const PlayerRecord& player, const Tally& tally) {
+GbkText Summary(const PlayerRecord& player, CultivationPath path, const Tally& tally) {
+  const std::int64_t shortfall = path.Shortfall(player);
   Card card = IdCard(player, 15);
-  card.Line("突破完成"_gbk)
-      .Line("当前境界：{}"_gbk, PathOf(player).RealmName(player.Realm().Int64()));
-  if (Shortfall(player) > 0) card.Line("当前还需{}点修为即可突破"_gbk, Shortfall(player));
+  card.Line("突破完成"_gbk).Line("当前境界：{}"_gbk, path.RealmName(player.Realm().Int64()));
+  if (shortfall > 0) card.Line("当前还需{}点修为即可突破"_gbk, shortfall);
   card.Rule().Line("突破了{}次"_gbk, tally.Attempts());
   card.Line("突破成功{}次"_gbk, tally.successes).Line("突破失败{}次"_gbk, tally.failures);
   return card.Line("修为-{}"_gbk, tally.loss).Rule();
@@ -123,9 +117,9 @@ GbkText Summary(const PlayerRecord& player, const Tally& tally) {
 void BreakThrough(Turn& turn) {
   const PlayerRecord& player = turn.sender;
   if (const auto refusal = Refusal(player)) return turn.Reply(*refusal);
-  if (Shortfall(player) > 0) return turn.Reply(TooLittleCultivation(player));
-
   const CultivationPath path = PathOf(player);
+  if (const auto refusal = ShortfallRefusal(player, path)) return turn.Reply(*refusal);
+
   const BreakthroughOdds odds = path.StepFrom(player.Realm().Int64()).odds;
   turn.Reply(Notice("正在突破中..."_gbk, Format("突破概率：{}%"_gbk, odds.percent)));
 
@@ -149,10 +143,10 @@ void BreakThroughRepeatedly(Turn& turn) {
       path.IsEndless() ? Format("{}%"_gbk, path.StepFrom(path.Start()).odds.percent) : "不知道"_gbk;
   turn.Reply(Notice(14, "正在一键突破中..."_gbk, "当前突破概率："_gbk + chance,
                     "请等待突破完成"_gbk, "请勿在突破过程中再次突破"_gbk));
-  if (Shortfall(player) > 0) return turn.Reply(TooLittleCultivation(player));
+  if (const auto refusal = ShortfallRefusal(player, path)) return turn.Reply(*refusal);
 
   const Tally tally = RunAttempts(turn, path);
-  turn.Reply(Summary(player, tally));
+  turn.Reply(Summary(player, path, tally));
 }
 
 }  // namespace tarnvale

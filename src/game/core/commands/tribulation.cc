@@ -25,8 +25,7 @@ std::optional<GbkText> TribulationRefusal(const PlayerRecord& player) {
     card.Line("请先选择羽化升仙"_gbk).Line("还是坠入魔道"_gbk).Rule();
     return card.Line("指令【选择羽化升仙】"_gbk).Line("指令【选择坠入魔道】"_gbk).Rule();
   }
-  const std::int64_t shortfall =
-      SaturatingSubtract(RealmTable::Need(realm + 1), player.Cultivation().Int64());
+  const std::int64_t shortfall = CultivationPath::Normal().Shortfall(player);
   if (shortfall > 0) {
     Card card = IdCard(player);
     return card.Line("你的修为不足，无法渡劫"_gbk).Bare("还需要{}点修为"_gbk, shortfall).Rule();
