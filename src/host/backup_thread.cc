@@ -15,9 +15,7 @@ constexpr std::chrono::hours kWaitBetweenCopies{1};
 }  // namespace
 
 bool BackupThread::IsSwitchedOn() const {
-  bool on = false;
-  transactor_.Run([&](Transaction& store, Outbox&) { on = Settings(store).AutoBackup().IsTrue(); });
-  return on;
+  return transactor_.Read([](Transaction& store) { return Settings(store).AutoBackup().IsTrue(); });
 }
 
 void BackupThread::Start() {

@@ -17,11 +17,8 @@ Plugin::Plugin(Environment environment)
       backup_(environment_, transactor_) {}
 
 GbkText Plugin::Description() const {
-  GbkText description;
-  transactor_.Run([&](Transaction& store, Outbox&) {
-    description = Settings(store).PluginDescription().Text();
-  });
-  return description;
+  return transactor_.Read(
+      [](Transaction& store) { return Settings(store).PluginDescription().Text(); });
 }
 
 void Plugin::Enable() {

@@ -22,9 +22,7 @@ bool SettingsWindow::Accepts(const GbkText& text) {
 }
 
 GbkText SettingsWindow::Read(Bound bound) const {
-  GbkText text;
-  transactor_.Run([&](Transaction& store, Outbox&) { text = ItemOf(bound, store).Text(); });
-  return text;
+  return transactor_.Read([&](Transaction& store) { return ItemOf(bound, store).Text(); });
 }
 
 bool SettingsWindow::Save(Bound bound, const GbkText& text) const {

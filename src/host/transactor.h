@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "game/core/outbox.h"
 #include "game/store/game_store.h"
@@ -19,6 +20,15 @@ class Transactor {
   // True when all that the work read was readable and all that it wrote is stored. Otherwise
   // `onFailure` is sent in place of its outbox. Trouble with a file goes to the host's log.
   bool Run(const Work& work, const Outbox& onFailure = {}) const;
+
+  // Runs a look-up alone and gives its result, which is of an empty file where the real one
+  // cannot be read.
+  template <typename LookUp>
+  auto Read(LookUp lookUp) const {
+    std::invoke_result_t<LookUp, Transaction&> result{};
+    Run([&](Transaction& store, Outbox&) { result = lookUp(store); });
+    return result;
+  }
 
   const HostApi& Host() const { return host_; }
 
