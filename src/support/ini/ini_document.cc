@@ -50,8 +50,7 @@ IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 GbkText IniDocument::Get(const GbkText& section, const GbkText& key) const {
-  const std::optional<Section> found = FindSection(section);
-  const std::optional<std::size_t> start = found ? FindItem(*found, key) : std::nullopt;
+  const std::optional<std::size_t> start = FindItem(FindSection(section), key);
   return start ? GbkText(LineAt(*start).Value()) : GbkText();
 }
 
@@ -75,7 +74,7 @@ IniDocument::Edit IniDocument::Set(const GbkText& section, const GbkText& key,
                                    const GbkText& value) {
   if (!CanHold(section, key, value)) return Edit::kRefused;
   const std::optional<Section> found = FindSection(section);
-  const std::optional<std::size_t> start = found ? FindItem(*found, key) : std::nullopt;
+  const std::optional<std::size_t> start = FindItem(found, key);
   if (!start) {
     AppendItem(found ? *found : AppendSection(section), key, value);
     return Edit::kChanged;
@@ -98,7 +97,7 @@ IniDocument::Edit IniDocument::SetAll(const GbkText& section, std::span<const In
   std::vector<const IniItem*> added;
   for (const IniItem& item : items) {
     if (!CanHold(section, item.key, item.value)) return Edit::kRefused;
-    const std::optional<std::size_t> start = found ? FindItem(*found, item.key) : std::nullopt;
+    const std::optional<std::size_t> start = FindItem(found, item.key);
     if (!start) {
       added.push_back(&item);
     } else if (LineAt(*start).Value() != item.value.Bytes()) {
@@ -125,7 +124,7 @@ IniDocument::Edit IniDocument::SetAll(const GbkText& section, std::span<const In
 
 IniDocument::Edit IniDocument::Erase(const GbkText& section, const GbkText& key) {
   const std::optional<Section> found = FindSection(section);
-  const std::optional<std::size_t> start = found ? FindItem(*found, key) : std::nullopt;
+  const std::optional<std::size_t> start = FindItem(found, key);
   if (!start) return Edit::kUnchanged;
   Splice(*found, *start, LineAt(*start).next - *start, {});
   items_.erase(*found);
@@ -145,8 +144,10 @@ std::optional<IniDocument::Section> IniDocument::FindSection(const GbkText& name
   return sections_.Find(name.Bytes(), SectionNameOf());
 }
 
-std::optional<std::size_t> IniDocument::FindItem(Section section, const GbkText& key) const {
-  if (!CanHoldKey(key)) return std::nullopt;
+std::optional<std::size_t> IniDocument::FindItem(std::optional<Section> within,
+                                                 const GbkText& key) const {
+  if (!within || !CanHoldKey(key)) return std::nullopt;
+  const Section section = *within;
   const std::size_t base = sectionStarts_[section];
 
   auto index = items_.find(section);

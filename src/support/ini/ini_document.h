@@ -62,7 +62,7 @@ class IniDocument {
   auto KeyOf(Section section) const;
 
   std::optional<Section> FindSection(const GbkText& name) const;
-  std::optional<std::size_t> FindItem(Section section, const GbkText& key) const;
+  std::optional<std::size_t> FindItem(std::optional<Section> within, const GbkText& key) const;
 
   void NoteSection(std::size_t start);
   Section AppendSection(const GbkText& name);
