@@ -15,14 +15,11 @@ bool FileSystem::Remove(const Path& path) {
 
 // Not create_directories: on Windows that cannot see the top of a network share.
 bool FileSystem::MakeFolders(const Path& folder) {
-  const auto isFolder = [&] {
-    return Stat(folder).value_or(FileInfo()).kind == FileInfo::Kind::kFolder;
-  };
-  if (isFolder()) return true;
+  if (IsFolder(folder)) return true;
   if (folder.has_relative_path()) MakeFolders(folder.parent_path());
   std::error_code error;
   fs::create_directory(folder, error);
-  return isFolder();
+  return IsFolder(folder);
 }
 
 std::optional<std::vector<Path>> FileSystem::List(const Path& folder) {

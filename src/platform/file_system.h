@@ -59,6 +59,11 @@ class FileSystem {
 
   // The paths directly inside a folder. A folder that does not exist is empty.
   virtual std::optional<std::vector<Path>> List(const Path& folder);
+
+ protected:
+  bool IsFolder(const Path& path) {
+    return Stat(path).value_or(FileInfo()).kind == FileInfo::Kind::kFolder;
+  }
 };
 
 FileSystem& NativeFileSystem();

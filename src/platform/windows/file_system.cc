@@ -126,6 +126,11 @@ class WindowsFileSystem final : public FileSystem {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     });
   }
+
+  bool Remove(const Path& path) override {
+    if (IsFolder(path)) return FileSystem::Remove(path);
+    return RetryWhileHeld([&] { return DeleteFileW(path.c_str()) || LastErrorMeansAbsent(); });
+  }
 };
 
 }  // namespace
