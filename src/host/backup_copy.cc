@@ -88,7 +88,9 @@ Path BackupRoot(const GbkText& setting, const Path& hostFolder) {
   if (setting.Empty()) return hostFolder / DefaultBackupParent() / ToPath("修仙备份"_gbk);
   // MinGW's paths do not know that a network share is absolute.
   const bool isShare = setting.StartsWith("\\\\"_gbk) || setting.StartsWith("//"_gbk);
-  return isShare ? ToPath(setting) : hostFolder / ToPath(setting);
+  Path root = ToPath(setting);
+  if (root == root.root_name()) root += "\\";  // "D:" alone is that drive's current folder
+  return isShare ? root : hostFolder / root;
 }
 
 Path HourFolder(DateTime now) {
