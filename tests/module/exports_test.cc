@@ -1,5 +1,5 @@
 #include <future>
-#include <latch>
+#include <semaphore>
 #include <set>
 #include <thread>
 
@@ -77,18 +77,19 @@ TEST_F(Exports, EightThreadsAtOnceLoseNothingAndPayNothingTwice) {
   constexpr int kFounders = 4;
   // Every thread speaks for every user, so that each step is fought over.
   const auto together = [&](const std::function<void(int user, const std::string& id)>& act) {
-    std::latch start(kThreads);
+    std::counting_semaphore start(0);
     std::vector<std::jthread> threads;
     threads.reserve(kThreads);
     for (int thread = 0; thread < kThreads; ++thread) {
       threads.emplace_back([&, thread] {
-        start.arrive_and_wait();
+        start.acquire();
         for (int i = 0; i < kUsers; ++i) {
           const int user = (i + thread / 2) % kUsers;
           act(user, "U" + std::to_string(user));
         }
       });
     }
+    start.release(kThreads);
   };
   together([&](int user, const std::string& id) {
     plugin->GroupMessage("G", id, "M", "领取补偿");
