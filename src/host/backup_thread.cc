@@ -1,6 +1,7 @@
 #include "host/backup_thread.h"
 
 #include <exception>
+#include <utility>
 
 #include "game/store/settings.h"
 #include "host/backup_copy.h"
@@ -14,58 +15,71 @@ constexpr std::chrono::hours kWaitBetweenCopies{1};
 
 }  // namespace
 
-bool BackupThread::IsSwitchedOn() const {
-  return transactor_.Read([](Transaction& store) { return Settings(store).AutoBackup().IsTrue(); });
+bool IsAutoBackupOn(const Transactor& transactor) {
+  return transactor.Read([](Transaction& store) { return Settings(store).AutoBackup().IsTrue(); });
 }
+
+BackupThread::BackupThread(const Environment& environment, const Transactor& transactor)
+    : environment_(environment),
+      transactor_(transactor, [this](const auto& call) { CallHost(call); }) {}
 
 void BackupThread::Start() {
-  if (IsOwnThread()) return;
-  const std::lock_guard lock(control_);
+  const std::lock_guard control(control_);
+  const std::lock_guard lock(mutex_);
   if (closed_) return;
-  const bool running = state_.exchange(State::kStartedAgain) != State::kEnded;
-  if (running && !stop_.stop_requested()) return;
-
-  Join();
-  stop_ = {};
-  thread_ = std::thread([this] {
-    threadId_ = std::this_thread::get_id();
-    try {
-      Run();
-    } catch (const std::exception&) {  // it would end the host
-      stop_.request_stop();
-    }
-    threadId_ = std::thread::id();
-  });
+  if (stop_.stop_requested()) stop_ = {};
+  if (!alive_) thread_ = std::jthread([this] { Main(); });
+  alive_ = wanted_ = true;
 }
 
-void BackupThread::Stop() {
-  if (IsOwnThread()) {
-    stop_.request_stop();
-    return;
-  }
-  const std::lock_guard lock(control_);
-  Join();
-}
-
-void BackupThread::Close() {
-  closed_ = true;
-  Stop();
-}
-
-void BackupThread::Join() {
+bool BackupThread::Stop() {
+  const std::lock_guard control(control_);
+  std::unique_lock lock(mutex_);
+  wanted_ = false;
   stop_.request_stop();
+  if (inHost_) {
+    if (closed_ && thread_.joinable()) thread_.detach();
+    return false;
+  }
+  lock.unlock();
   if (thread_.joinable()) thread_.join();
+  return true;
 }
 
-void BackupThread::Run() {
-  const auto wait = [&](auto time) { return environment_.clock.Wait(time, stop_.get_token()); };
+bool BackupThread::Close(std::shared_ptr<void> owner) {
+  std::unique_lock lock(mutex_);
+  closed_ = true;
+  if (alive_) owner_ = std::move(owner);
+  lock.unlock();
+  return Stop();
+}
+
+void BackupThread::Main() {
+  while (const std::optional<std::stop_token> stop = NextRun()) {
+    try {
+      Run(*stop);
+    } catch (const std::exception&) {  // it would end the host
+    }
+  }
+  const std::shared_ptr<void> owner = std::move(owner_);  // this object may go with it
+}
+
+// A Start that came while the last run was ending found the thread alive, and relies on it.
+std::optional<std::stop_token> BackupThread::NextRun() {
+  const std::lock_guard lock(mutex_);
+  alive_ = std::exchange(wanted_, false);
+  return alive_ ? std::optional(stop_.get_token()) : std::nullopt;
+}
+
+void BackupThread::Run(const std::stop_token& stop) {
+  const auto wait = [&](auto time) { return environment_.clock.Wait(time, stop); };
   const auto log = [&](const GbkText& news) {
-    transactor_.Host().OutputLog("『修仙备份』→"_gbk + news);
+    transactor_.Send(LogLine{"『修仙备份』→"_gbk + news});
   };
 
   if (!wait(kWaitAtStart)) return;
   log("启动了一个循环线程！"_gbk);
-  while (!stop_.stop_requested()) {
+  while (!stop.stop_requested()) {
     const bool copied = Copy();
     if (!wait(kWaitAfterCopy)) return;
     log(copied ? "自动备份成功"_gbk : "自动备份失败"_gbk);
@@ -81,15 +95,26 @@ bool BackupThread::Copy() const {
   }
 }
 
-// Someone may tick the switch between our look at it and our end. Their Start finds us running,
-// so we must look again.
+// The switch has the last word over every Start that came before our look at it.
 bool BackupThread::GoesOn() {
-  for (;;) {
-    state_ = State::kRunning;
-    if (IsSwitchedOn()) return true;
-    State expected = State::kRunning;
-    if (state_.compare_exchange_strong(expected, State::kEnded)) return false;
+  std::unique_lock lock(mutex_);
+  wanted_ = false;
+  lock.unlock();
+  return IsAutoBackupOn(transactor_);
+}
+
+// Once a Stop may be waiting for the thread, it calls the host no more.
+void BackupThread::CallHost(const std::function<void()>& call) {
+  std::unique_lock lock(mutex_);
+  if (stop_.stop_requested()) return;
+  inHost_ = true;
+  lock.unlock();
+  try {
+    call();
+  } catch (const std::exception&) {  // only a log line is lost
   }
+  lock.lock();
+  inHost_ = false;
 }
 
 }  // namespace tarnvale

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -10,43 +12,48 @@
 
 namespace tarnvale {
 
+bool IsAutoBackupOn(const Transactor& transactor);
+
 // Copies the data folder once an hour, for as long as the switch in the settings is on.
 // At most one such thread runs. Any thread may call, even that one, from within a host function.
 class BackupThread {
  public:
-  BackupThread(const Environment& environment, const Transactor& transactor)
-      : environment_(environment), transactor_(transactor) {}
+  BackupThread(const Environment& environment, const Transactor& transactor);
   BackupThread(const BackupThread&) = delete;
   BackupThread& operator=(const BackupThread&) = delete;
   ~BackupThread() { Stop(); }
 
-  bool IsSwitchedOn() const;
-  // On its own thread Stop cannot wait, and this object must not be destroyed.
-  bool IsOwnThread() const { return threadId_ == std::this_thread::get_id(); }
-
   void Start();
-  // Returns once the thread has ended. A copy that is under way is finished first.
-  void Stop();
-  // Stops for good: a settings window that is still open cannot start the thread again.
-  void Close();
+
+  // Waits until the thread has ended; a copy that is under way is finished first. But a host
+  // function may be waiting for the caller, so a thread that is inside one is left to end on its
+  // return, without a further step. False in that case.
+  bool Stop();
+
+  // Stops for good. A thread that is left behind keeps `owner`, and so this object, until it ends.
+  bool Close(std::shared_ptr<void> owner);
 
  private:
-  enum class State { kEnded, kRunning, kStartedAgain };
-
-  void Join();
-  void Run();
+  void Main();
+  std::optional<std::stop_token> NextRun();
+  void Run(const std::stop_token& stop);
   bool Copy() const;
   bool GoesOn();
+  void CallHost(const std::function<void()>& call);
 
   const Environment& environment_;
-  const Transactor& transactor_;
+  const Transactor transactor_;  // reaches the host through CallHost
 
-  std::mutex control_;  // keeps Start and Stop apart; the backup thread never takes it
-  std::thread thread_;
+  std::mutex control_;  // keeps Start and Stop apart
+  std::mutex mutex_;    // guards the state below
   std::stop_source stop_;
-  std::atomic<std::thread::id> threadId_;
-  std::atomic<State> state_ = State::kEnded;
-  std::atomic<bool> closed_ = false;
+  bool wanted_ = false;  // there is a Start that the thread has yet to act on
+  bool alive_ = false;   // the thread will look at `wanted_` before it ends
+  bool inHost_ = false;
+  bool closed_ = false;
+  std::shared_ptr<void> owner_;
+
+  std::jthread thread_;  // last, so that it ends before what it uses
 };
 
 }  // namespace tarnvale

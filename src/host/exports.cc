@@ -30,16 +30,16 @@ class Instance {
   }
 
   void Replace(std::shared_ptr<Plugin> plugin) {
+    const std::lock_guard replacing(replacing_);
     std::unique_lock lock(mutex_);
     const std::shared_ptr<Plugin> previous = std::exchange(plugin_, std::move(plugin));
-    lock.unlock();
-    if (!previous) return;
-    previous->Uninit();
-    // Called from a log line of its backup thread, it is still in use: better lost than freed.
-    if (!previous->CanBeDestroyedHere()) new std::shared_ptr(previous);
+    // Calls for a successor wait until the files are free. Without one they leave at once.
+    if (!plugin_) lock.unlock();
+    if (previous) previous->Uninit();
   }
 
  private:
+  std::mutex replacing_;
   std::mutex mutex_;
   union {
     std::shared_ptr<Plugin> plugin_;  // NOLINT(readability-identifier-naming)
@@ -48,8 +48,7 @@ class Instance {
 
 Instance instance;
 
-// No exception may reach the host, which is not C++. In practice it would be a lack of memory, and
-// the transaction that it ends stores nothing.
+// No exception may reach the host, which is not C++. In practice it would be a lack of memory.
 template <typename Body>
 int Guarded(Body body) noexcept {
   try {
@@ -100,7 +99,10 @@ int TARNVALE_STDCALL Disable() {
 }
 
 int TARNVALE_STDCALL Uninit() {
-  return WithPlugin([](Plugin&) { instance.Replace(nullptr); });
+  return Guarded([] {
+    instance.Replace(nullptr);
+    return false;
+  });
 }
 
 int TARNVALE_STDCALL Setting() {

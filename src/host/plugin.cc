@@ -22,16 +22,25 @@ GbkText Plugin::Description() const {
 }
 
 void Plugin::Enable() {
-  for (const Path& folder : StoreFolders(store_.Folder())) MakeDirTree(folder, environment_.files);
-
   // Apart, so that trouble with the players' files does not leave the game without settings.
-  transactor_.Run([](Transaction& store, Outbox&) {
+  transactor_.Run([&](Transaction& store, Outbox&) {
+    for (const Path& folder : StoreFolders(store_.Folder()))
+      MakeDirTree(folder, environment_.files);
     store.Settle();
     const Item playerCount = PlayerRegistry(store).PlayerCount();
     if (playerCount.Int32() < 0) playerCount.Set(0);
   });
   transactor_.Run([](Transaction& store, Outbox&) { Settings(store).WriteMissingFiles(); });
-  if (backup_.IsSwitchedOn()) backup_.Start();
+  if (IsAutoBackupOn(transactor_)) backup_.Start();
+}
+
+void Plugin::Uninit() {
+  // Counted first: a call that we send on its way lets go of us before it has left the library.
+  const bool othersInside = weak_from_this().use_count() > 1;
+  const bool backupEnded = backup_.Close(shared_from_this());
+  if (othersInside || !backupEnded) library_.emplace();
+  store_.Close();
+  closing_.request_stop();
 }
 
 void Plugin::HandleChat(const FrontEnd& from, const GbkText& text) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <stop_token>
+
 #include "game/core/front_end.h"
 #include "host/backup_thread.h"
 #include "host/environment.h"
@@ -7,12 +11,14 @@
 #include "host/host_api.h"
 #include "host/settings_window.h"
 #include "host/transactor.h"
+#include "platform/library_hold.h"
 
 namespace tarnvale {
 
 // Everything that lives from Init to Uninit, behind the exports. After LoadHostTable any thread may
 // call anything: messages and events are handled one at a time, and sent outside the lock.
-class Plugin {
+// Each call holds it through a shared_ptr for as long as the call lasts.
+class Plugin : public std::enable_shared_from_this<Plugin> {
  public:
   explicit Plugin(Environment environment);
 
@@ -22,8 +28,9 @@ class Plugin {
   // Prepares the data folder, and starts the backup if it is switched on.
   void Enable();
   void Disable() { backup_.Stop(); }
-  void Uninit() { backup_.Close(); }
-  bool CanBeDestroyedHere() const { return !backup_.IsOwnThread(); }
+  // Lets go of the files for good and tells the window to close. It waits for work on the files,
+  // never for a host function: whoever is still inside keeps the plug-in, and it the library.
+  void Uninit();
 
   void GroupCommandHandler(const GroupOpenId& group, const UserOpenId& user,
                            const MessageId& message, const GbkText& text) const {
@@ -35,11 +42,13 @@ class Plugin {
   }
   void EventHandler(const BotEvent& event) const { HandleEvent(event, transactor_); }
 
-  SettingsWindow Window() { return {transactor_, backup_}; }
+  SettingsWindow Window() { return {transactor_, backup_, closing_.get_token()}; }
 
  private:
   void HandleChat(const FrontEnd& from, const GbkText& text) const;
 
+  std::optional<LibraryHold> library_;  // first, so that it ends after all the rest
+  std::stop_source closing_;
   Environment environment_;
   HostApi hostApiInstance_;
   GameStore store_;

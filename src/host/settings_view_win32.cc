@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "game/store/data_folder.h"
@@ -106,6 +108,9 @@ class SettingsView {
 
   void Build(HWND dialog) {
     dialog_ = dialog;
+    // Posted, since the thread that asks must not wait for ours.
+    onClosing_.emplace(model_.Closing(),
+                       [dialog] { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
     SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - kWindowSize.cx) / 2,
                  (GetSystemMetrics(SM_CYSCREEN) - kWindowSize.cy) / 2, kWindowSize.cx,
                  kWindowSize.cy, SWP_NOZORDER);
@@ -131,7 +136,7 @@ class SettingsView {
 
   void OnCommand(int id, int notification) {
     if (id == IDCANCEL) {
-      EndDialog(dialog_, 0);
+      Close();
     } else if (id == kCheckBox && notification == BN_CLICKED) {
       OnCheckBox();
     } else if (id >= kFirstButton && id < kFirstButton + kRowCount && notification == BN_CLICKED) {
@@ -139,6 +144,21 @@ class SettingsView {
     } else if (id >= kFirstEdit && id < kFirstEdit + kRowCount && notification == EN_CHANGE) {
       OnEdit(id - kFirstEdit);
     }
+  }
+
+  // The dialog's loop cannot end while a message box or an edit box's menu runs one inside it.
+  void Close() {
+    EndMenu();
+    EnumThreadWindows(GetCurrentThreadId(), EndIfBoxOf, reinterpret_cast<LPARAM>(dialog_));
+    EndDialog(dialog_, 0);
+  }
+
+  static BOOL CALLBACK EndIfBoxOf(HWND window, LPARAM dialog) {
+    const bool isDialog = GetClassLongW(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
+    if (isDialog && GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(dialog)) {
+      EndDialog(window, IDOK);
+    }
+    return TRUE;
   }
 
   // Undoing a bad text serves for typing, pasting and input methods alike.
@@ -174,11 +194,13 @@ class SettingsView {
   }
 
   void Tell(const GbkText& message) {
+    if (model_.Closing().stop_requested()) return;
     MessageBoxW(dialog_, ToWide(message).c_str(), ToWide(PluginName()).c_str(), MB_OK);
   }
 
   const SettingsWindow& model_;
   HWND dialog_ = nullptr;
+  std::optional<std::stop_callback<std::function<void()>>> onClosing_;
   std::array<GbkText, kRows.size()> texts_;  // what each edit box holds
   // Where the face is missing, the character set picks another that has Chinese.
   HFONT font_ =

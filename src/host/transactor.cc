@@ -1,5 +1,7 @@
 #include "host/transactor.h"
 
+#include <exception>
+
 #include "support/paths.h"
 
 namespace tarnvale {
@@ -20,23 +22,31 @@ struct Sender {
   }
 };
 
+CommitResult Transact(GameStore& store, const Transactor::Work& work, Outbox& outbox) {
+  try {
+    Transaction transaction(store);
+    if (transaction.StoreIsClosed()) return {.stored = false};
+    work(transaction, outbox);
+    return transaction.Commit();
+  } catch (const std::exception&) {  // in practice a lack of memory
+    return {.stored = false};
+  }
+}
+
 }  // namespace
+
+void Transactor::Send(const Outgoing& outgoing) const {
+  escort_([&] { std::visit(Sender{host_}, outgoing); });
+}
 
 bool Transactor::Run(const Work& work, const Outbox& onFailure) const {
   Outbox outbox;
-  const CommitResult result = [&] {
-    Transaction transaction(store_);
-    work(transaction, outbox);
-    return transaction.Commit();
-  }();
-
+  const CommitResult result = Transact(store_, work, outbox);
   if (result.trouble) {
     const Path name = result.trouble->lexically_relative(store_.Folder());
-    host_.OutputLog("『修仙数据』→读写失败："_gbk + FromPath(name));
+    Send(LogLine{"『修仙数据』→读写失败："_gbk + FromPath(name)});
   }
-  for (const Outgoing& outgoing : result.stored ? outbox : onFailure) {
-    std::visit(Sender{host_}, outgoing);
-  }
+  for (const Outgoing& outgoing : result.stored ? outbox : onFailure) Send(outgoing);
   return result.stored;
 }
 

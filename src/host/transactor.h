@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "game/core/outbox.h"
 #include "game/store/game_store.h"
@@ -14,11 +15,17 @@ namespace tarnvale {
 class Transactor {
  public:
   using Work = std::function<void(Transaction& store, Outbox& outbox)>;
+  // Makes, or drops, a call to the host: for one who must know when a thread is in the host's
+  // hands.
+  using Escort = std::function<void(const std::function<void()>& call)>;
 
   Transactor(GameStore& store, const HostApi& host) : store_(store), host_(host) {}
+  Transactor(const Transactor& other, Escort escort)
+      : store_(other.store_), host_(other.host_), escort_(std::move(escort)) {}
 
-  // True when all that the work read was readable and all that it wrote is stored. Otherwise
-  // `onFailure` is sent in place of its outbox. Trouble with a file goes to the host's log.
+  // True when all that the work read was readable and all that it wrote is stored. Otherwise, also
+  // when it throws or the store is closed, `onFailure` is sent in place of its outbox. Trouble with
+  // a file goes to the host's log.
   bool Run(const Work& work, const Outbox& onFailure = {}) const;
 
   // Runs a look-up alone and gives its result, which is of an empty file where the real one
@@ -30,11 +37,13 @@ class Transactor {
     return result;
   }
 
+  void Send(const Outgoing& outgoing) const;
   const HostApi& Host() const { return host_; }
 
  private:
   GameStore& store_;
   const HostApi& host_;
+  Escort escort_ = [](const auto& call) { call(); };
 };
 
 }  // namespace tarnvale

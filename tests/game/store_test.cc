@@ -87,6 +87,24 @@ TEST_F(Store, AFailedMessageSendsOnlyTheFailureAndRegistersNobody) {
   EXPECT_THAT(Ask("C", "修仙个人信息"), HasSubstr("ID：2"));
 }
 
+TEST_F(Store, AnExceptionOrAnUninitFailsTheMessageAndStoresNothing) {
+  const Snapshot before = files.All();
+  disk.fails = [](std::string_view operation, const Path&) {
+    return operation == "Write" ? throw std::bad_alloc() : false;
+  };
+  EXPECT_THAT(InPrivate("A", "修仙签到"), ElementsAre(kNotStored));
+  EXPECT_THAT(Ask("A", "修仙个人信息"), HasSubstr("修为：0"));
+
+  plugin->Uninit();
+  int operations = 0;
+  disk.fails = [&](std::string_view, const Path&) { return ++operations == 0; };
+  EXPECT_THAT(InPrivate("A", "修仙签到"), ElementsAre(kNotStored));
+  plugin->Enable();
+  EXPECT_FALSE(plugin->Window().SwitchAutoBackup(true));
+  EXPECT_EQ(operations, 0);
+  EXPECT_EQ(files.All(), before);
+}
+
 TEST_F(Store, AFileThatSticksHalfwayThroughACommitHoldsUpWritersButNotChatter) {
   disk.Break("Rename", "玩家灵石.ini");
   const Calls calls = InPrivate("A", "修仙签到");

@@ -8,7 +8,7 @@ GbkText Gbk(const std::string& text) { return GbkText::FromUtf8(text); }
 }  // namespace
 
 void World::Restart() {
-  plugin.emplace(Environment{disk, clock, hostFolder.Get()});
+  plugin = std::make_shared<Plugin>(Environment{disk, clock, hostFolder.Get()});
   plugin->LoadHostTable(HostFunctions::ApiTable());
   plugin->Enable();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "harness/data_files.h"
@@ -39,7 +39,7 @@ class World {
   TestClock clock;
   FaultyDisk disk;
   RecordingHost host;
-  std::optional<Plugin> plugin;
+  std::shared_ptr<Plugin> plugin;
 };
 
 }  // namespace tarnvale

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <semaphore>
 
 #include "harness/world.h"
 
@@ -137,6 +138,37 @@ TEST_F(Backup, CanBeStoppedFromItsOwnLogLine) {
   Switch(true);
   clock.EndLastWait();
   EXPECT_THAT(host.Take(), ElementsAre(kStarted));
+}
+
+TEST_F(Backup, NoStopWaitsForALogLine) {
+  std::binary_semaphore entered(0);
+  std::binary_semaphore released(0);
+  host.onCall = [&](const HostCall&) {
+    entered.release();
+    released.acquire();
+  };
+  const auto catchInLog = [&] {
+    EXPECT_EQ(clock.AwaitWait(), 5s);
+    clock.EndWait();
+    entered.acquire();
+  };
+  Switch(true);
+  catchInLog();
+  plugin->Disable();
+  plugin->Enable();  // so the thread begins anew
+  released.release();
+
+  catchInLog();
+  plugin->Uninit();
+  disk.fails = [&](std::string_view, const Path& path) {
+    ADD_FAILURE() << "touched " << path;
+    return true;
+  };
+  const std::weak_ptr<Plugin> left = std::exchange(plugin, nullptr);
+  EXPECT_FALSE(left.expired());
+  released.release();
+  while (!left.expired()) std::this_thread::yield();
+  EXPECT_THAT(host.Take(), ElementsAre(kStarted, kStarted));
 }
 
 TEST_F(Backup, RunsOnWhenTheSwitchCannotBeSaved) {

@@ -32,9 +32,10 @@ CommitResult Committer::Commit(std::span<const Replacement> replacements, const 
 }
 
 CommitResult Committer::Replace(std::span<const Replacement> replacements, const Veto& veto) {
+  std::vector<Path> staged;  // named now: a lack of memory must not end a commit that counts
   for (const auto& [file, bytes] : replacements) {
     // Found out now, a held file fails one message; found out after the marker, it holds up all.
-    if (!files_.CanReplace(file) || !files_.Write(Staged(file), bytes)) {
+    if (!files_.CanReplace(file) || !files_.Write(staged.emplace_back(Staged(file)), bytes)) {
       return {.stored = false, .trouble = file};
     }
   }
@@ -42,12 +43,11 @@ CommitResult Committer::Replace(std::span<const Replacement> replacements, const
   const bool marked = replacements.size() > 1;
   if (marked && !files_.CreateEmpty(marker_)) return {.stored = false, .trouble = marker_};
 
-  for (const Replacement& replacement : replacements) {
-    if (files_.Rename(Staged(replacement.file), replacement.file)) continue;
+  for (std::size_t i = 0; i < replacements.size(); ++i) {
+    if (files_.Rename(staged[i], replacements[i].file)) continue;
     // Until the first file is in place the commit can still be taken back.
-    const bool takenBack =
-        &replacement == &replacements.front() && (!marked || files_.Remove(marker_));
-    return {.stored = !takenBack, .trouble = replacement.file};
+    const bool takenBack = i == 0 && (!marked || files_.Remove(marker_));
+    return {.stored = !takenBack, .trouble = replacements[i].file};
   }
   if (marked && !files_.Remove(marker_)) return {.stored = true, .trouble = marker_};
   return {};

@@ -23,6 +23,11 @@ bool IsSameVersion(const std::optional<FileInfo>& a, const std::optional<FileInf
 GameStore::GameStore(FileSystem& files, const Path& dataFolder)
     : disk_(files), folder_(dataFolder), committer_(files, dataFolder) {}
 
+void GameStore::Close() {
+  const std::lock_guard lock(mutex_);
+  closed_ = true;
+}
+
 bool GameStore::Refresh(File& file) {
   const std::optional<FileInfo> info = disk_.Stat(file.path);
   if (IsSameVersion(info, file.info) && !file.info->justChanged) return true;

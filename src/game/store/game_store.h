@@ -24,6 +24,9 @@ class GameStore {
 
   const Path& Folder() const { return folder_; }
 
+  // Waits for the transaction that is under way. Later ones must leave the files alone.
+  void Close();
+
  private:
   friend class Transaction;
 
@@ -40,6 +43,7 @@ class GameStore {
   FileSystem& disk_;
   Path folder_;
   std::mutex mutex_;
+  bool closed_ = false;
   Committer committer_;
   std::map<GbkText, File> files_;
 };
@@ -58,6 +62,9 @@ class Transaction {
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
+
+  // The folder may then belong to another store, and this transaction must not be used.
+  bool StoreIsClosed() const { return store_.closed_; }
 
   bool Exists(const GbkText& file);
 
