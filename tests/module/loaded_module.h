@@ -12,7 +12,7 @@ namespace tarnvale {
 
 // The built module, loaded and enabled as a host would, with an empty data folder.
 class LoadedModule : public testing::Test {
- protected:
+ public:
   using Convention = HostFunctions::Convention;
 
   LoadedModule() {

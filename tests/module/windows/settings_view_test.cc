@@ -2,21 +2,14 @@
 
 #include <array>
 #include <cstring>
-#include <functional>
-#include <future>
 #include <thread>
 
-#include "module/loaded_module.h"
+#include "module/windows/administrator.h"
 
 namespace tarnvale {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr int kFirstLabel = 101;
-constexpr int kFirstEdit = 201;
-constexpr int kFirstButton = 301;
-constexpr int kCheckBox = 401;
 
 std::wstring TextOf(HWND window) {
   std::array<wchar_t, 100> text{};
@@ -24,43 +17,21 @@ std::wstring TextOf(HWND window) {
   return text.data();
 }
 
-// Plays the administrator, from a thread of its own, on a window of the host's thread.
-class SettingsView : public LoadedModule {
+class SettingsView : public Administrator {
  protected:
-  void WithWindow(const std::function<void()>& act) {
-    std::future<void> shown = ExpectActivation(dialog_);
-    const std::jthread administrator([&] {
-      shown.wait();
-      Sync();
-      act();
-      PostMessageW(dialog_, WM_CLOSE, 0, 0);
-    });
-    HHOOK hook = SetWindowsHookExW(WH_CBT, OnWindowEvent, nullptr, GetCurrentThreadId());
-    EXPECT_EQ(plugin->Setting(), 1);
-    UnhookWindowsHookEx(hook);
-
-    MSG message;
-    EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) &&
-                 message.message == WM_QUIT)
-        << "the host's own loop would end";
-  }
-
-  HWND Unit(int id) const { return GetDlgItem(dialog_, id); }
   bool IsTicked() const { return SendMessageW(Unit(kCheckBox), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-  void Click(int id) const { SendMessageW(Unit(id), BM_CLICK, 0, 0); }
 
   // Clicks, and gives the title and the text of the message box that this brings up.
   std::wstring ClickForBox(int id) {
-    HWND box = nullptr;
-    std::future<void> shown = ExpectActivation(box);
-    const std::jthread click([&] { Click(id); });
-    shown.wait();
-    std::wstring said = TextOf(box) + L":";
-    for (HWND child = nullptr;
-         (child = FindWindowExW(box, child, L"Static", nullptr)) != nullptr;) {
-      said += TextOf(child);
-    }
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    std::wstring said;
+    OpenBox(id, [&](HWND box) {
+      said = TextOf(box) + L":";
+      for (HWND child = nullptr;
+           (child = FindWindowExW(box, child, L"Static", nullptr)) != nullptr;) {
+        said += TextOf(child);
+      }
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
     return said;
   }
 
@@ -92,36 +63,6 @@ class SettingsView : public LoadedModule {
                                << place.right - place.left << "x" << place.bottom - place.top)
         .GetString();
   }
-
-  HWND dialog_ = nullptr;
-
- private:
-  // Returns when the window's thread is taking messages.
-  void Sync() const { SendMessageW(dialog_, WM_NULL, 0, 0); }
-
-  std::future<void> ExpectActivation(HWND& window) {
-    const std::lock_guard lock(mutex);
-    awaited = &window;
-    known = dialog_;
-    activated = {};
-    return activated.get_future();
-  }
-
-  static LRESULT CALLBACK OnWindowEvent(int event, WPARAM wParam, LPARAM lParam) {
-    if (auto* window = reinterpret_cast<HWND>(wParam); event == HCBT_ACTIVATE) {
-      const std::lock_guard lock(mutex);
-      if (awaited != nullptr && window != known) {
-        *std::exchange(awaited, nullptr) = window;
-        activated.set_value();
-      }
-    }
-    return CallNextHookEx(nullptr, event, wParam, lParam);
-  }
-
-  static inline std::mutex mutex;
-  static inline HWND* awaited = nullptr;
-  static inline HWND known = nullptr;
-  static inline std::promise<void> activated;
 };
 
 TEST_F(SettingsView, ShowsItsUnitsInTabOrderAlsoAfterAReload) {
