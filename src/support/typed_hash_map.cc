@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace tarnvale {
 
@@ -90,6 +91,13 @@ std::size_t SaveDatum(const Datum& datum, std::size_t dataStart, ByteSet& data) 
   return offset;
 }
 
+// How much of the data area the datum takes.
+std::size_t DataSize(const Datum& datum) {
+  ByteSet data;
+  SaveDatum(datum, 0, data);
+  return data.size();
+}
+
 // No result when the slot leads outside the form.
 std::optional<Datum> LoadDatum(Bytes form, Kind kind, std::uint32_t slot) {
   if (kind == Kind::kInteger) return static_cast<std::int32_t>(slot);
@@ -126,6 +134,7 @@ std::vector<Datum> Column(const std::vector<TypedHashMap::Entry>& entries,
 
 bool TypedHashMap::Create(Kind keyKind, Kind valueKind, int capacity, float loadFactor) {
   Detach();
+  if (IsKnown(valueKind)) valueKind_ = valueKind;
   if (!IsKnown(keyKind) || !IsKnown(valueKind) || !IsValidTableShape(capacity, loadFactor)) {
     return false;
   }
@@ -143,11 +152,14 @@ bool TypedHashMap::Load(const ByteSet& form) {
   if (count > (form.size() - kHeaderSize) / kEntrySize) return false;
   if (!Create(keyKind, valueKind, static_cast<int>(count) + kDefaultBucketCount)) return false;
 
+  // Slots that share their data could make a small form fill the memory.
+  std::size_t accounted = kHeaderSize + count * kEntrySize;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t slots = kHeaderSize + i * kEntrySize;
     const std::optional<Datum> key = LoadDatum(form, keyKind, WordAt(form, slots));
     const std::optional<Datum> value = LoadDatum(form, valueKind, WordAt(form, slots + kWord));
-    if (!key || !value) {
+    if (key && value) accounted += DataSize(*key) + DataSize(*value);
+    if (!key || !value || accounted > form.size()) {
       Detach();
       return false;
     }
@@ -157,6 +169,11 @@ bool TypedHashMap::Load(const ByteSet& form) {
 }
 
 bool TypedHashMap::IsCreated() const { return table_ && table_->buckets; }
+
+void TypedHashMap::SetHandle(Handle table) {
+  table_ = std::move(table);
+  if (table_) valueKind_ = table_->valueKind;
+}
 
 void TypedHashMap::FreeTable() {
   if (table_) table_->buckets.reset();
@@ -180,7 +197,7 @@ TypedHashMap::PutResult TypedHashMap::Put(const Datum& key, const Datum& value) 
 
 Datum TypedHashMap::Get(const Datum& key) const {
   if (const Entry* entry = Find(key)) return entry->value;
-  return EmptyDatum(IsCreated() ? table_->valueKind : Kind::kInteger);
+  return EmptyDatum(valueKind_);
 }
 
 bool TypedHashMap::ContainsValue(const Datum& value) const {

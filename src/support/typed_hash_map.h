@@ -34,6 +34,10 @@ class TypedHashMap {
   struct Table;
   using Handle = std::shared_ptr<Table>;
 
+  TypedHashMap() = default;
+  // Has no table either, but knows what Get is to give.
+  explicit TypedHashMap(Kind valueKind) : valueKind_(valueKind) {}
+
   // Both let go of the previous table, also when they make no new one.
   bool Create(Kind keyKind, Kind valueKind, int capacity = kDefaultBucketCount,
               float loadFactor = kDefaultLoadFactor);
@@ -41,14 +45,14 @@ class TypedHashMap {
 
   bool IsCreated() const;
   Handle GetHandle() const { return table_; }
-  void SetHandle(Handle table) { table_ = std::move(table); }
+  void SetHandle(Handle table);
   void Detach() { table_.reset(); }
   // Unlike Detach, this takes the table from its other holders too.
   void FreeTable();
 
   std::size_t Count() const;
   PutResult Put(const Datum& key, const Datum& value);
-  // The empty value of the table's kind for a missing key.
+  // The empty value of the map's kind for a missing key, also when the table has gone.
   Datum Get(const Datum& key) const;
   bool ContainsKey(const Datum& key) const { return Find(key) != nullptr; }
   bool ContainsValue(const Datum& value) const;
@@ -67,6 +71,7 @@ class TypedHashMap {
   Entry* Find(const Datum& key) const;
 
   Handle table_;
+  Kind valueKind_ = Kind::kInteger;  // outlasts the table
 };
 
 }  // namespace tarnvale

@@ -75,7 +75,7 @@ TEST(TypedHashMap, SavesAndLoadsItsSerialForm) {
   EXPECT_THAT(loaded.Values(), ElementsAre(6));
 }
 
-TEST(TypedHashMap, RefusesAFormThatPointsOutsideItself) {
+TEST(TypedHashMap, RefusesAFormThatClaimsDataItDoesNotHold) {
   for (const ByteSet& form : {
            Form({3, 3}),
            ByteSet(16),
@@ -85,6 +85,8 @@ TEST(TypedHashMap, RefusesAFormThatPointsOutsideItself) {
            Form({10, 3, 1, 24, 0}, "no end"),
            Form({3, 11, 1, 0, 24, 1}),
            Form({3, 11, 1, 0, 24, 1, 0xFFFFFFFC}, "ab"),
+           Form({10, 10, 1, 24, 24}, "a\0"s),
+           Form({3, 11, 2, 1, 32, 2, 32, 1, 2}, "ab"),
        }) {
     TypedHashMap map;
     map.Create(kText, kText);
@@ -94,16 +96,17 @@ TEST(TypedHashMap, RefusesAFormThatPointsOutsideItself) {
 
 TEST(TypedHashMap, HoldersShareATableUntilItIsFreed) {
   TypedHashMap first;
-  first.Create(kInteger, kInteger);
+  first.Create(kInteger, kText);
   TypedHashMap second;
   second.SetHandle(first.GetHandle());
   const TypedHashMap third = first;
   const std::weak_ptr handle = first.GetHandle();
-  first.Put(1, 2);
+  first.Put(1, "2"_gbk);
   first.Detach();
-  EXPECT_EQ(third.Get(1), Datum(2));
+  EXPECT_EQ(third.Get(1), Datum("2"_gbk));
   second.FreeTable();
   EXPECT_FALSE(third.IsCreated() || third.ContainsKey(1));
+  for (const TypedHashMap& map : {first, second, third}) EXPECT_EQ(map.Get(1), Datum(GbkText()));
   EXPECT_EQ(handle.use_count(), 1);
 }
 
