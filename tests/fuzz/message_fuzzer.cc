@@ -7,6 +7,7 @@
 #include "game/command_table.h"
 #include "harness/sect_invariants.h"
 #include "harness/world.h"
+#include "support/ini/ini_encoding.h"
 
 namespace tarnvale {
 namespace {
@@ -68,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a message failed");
   }
   CheckSectInvariants(world.files);
-  for (const auto& [name, bytes] : world.files.All()) world.files.Parse(name);
+  for (const auto& [name, bytes] : world.files.All()) {
+    world.files.Parse(name);
+    Require(!IsSavedAsUnicode(bytes), "the game would not read its own file");
+  }
   const Calls running = Survey(world);
   world.Restart();
   Require(Survey(world) == running, "the files say something else than the game");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/world.h"
+#include "support/ini/ini_encoding.h"
 
 namespace tarnvale {
 namespace {
@@ -81,6 +82,12 @@ class ConversationTest : public testing::TestWithParam<Conversation> {
     } else {
       ASSERT_TRUE(verb == "set" || verb == "expect") << verb;
       SetOrExpect(verb == "set", SplitAt(rest, " "));
+    }
+  }
+
+  void TearDown() override {
+    for (const auto& [name, bytes] : world_.files.All()) {
+      EXPECT_FALSE(IsSavedAsUnicode(bytes)) << "the game would not read its own " << name;
     }
   }
 

@@ -56,8 +56,12 @@ TEST_F(Store, NeverTakesAnUnreadableFileForEmpty) {
   }
   disk.Mend();
 
-  WriteBytes(files.PathOf("玩家修为.ini"), "\xEF\xBB\xBF[修为]\r\n1=100\r\n");  // saved as UTF-8
-  EXPECT_EQ(InPrivate("A", "修仙签到"), refusal);
+  for (const char* utf8 : {"\xEF\xBB\xBF[修为]\r\n1=100\r\n", "[修为]\r\n1=100\r\n"}) {
+    WriteBytes(files.PathOf("玩家修为.ini"), utf8);
+    const Snapshot saved = files.All();
+    EXPECT_EQ(InPrivate("A", "修仙签到"), refusal);
+    EXPECT_EQ(files.All(), saved);
+  }
 
   files.Write("玩家修为.ini", "[修为]\r\n1=100\r\n");
   Ask("A", "修仙签到");

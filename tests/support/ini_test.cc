@@ -6,6 +6,7 @@
 #include "harness/data_files.h"
 #include "support/format.h"
 #include "support/ini/ini_document.h"
+#include "support/ini/ini_encoding.h"
 #include "support/ini/ini_utilities.h"
 #include "support/paths.h"
 
@@ -88,6 +89,24 @@ TEST(IniDocument, KeepsItsIndexesRightThroughManyEdits) {
   }
 }
 
+TEST(IniEncoding, TellsUnicodeFromGbk) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", false},
+      {"\xFF\xFE[", true},
+      {"\xEF\xBB\xBF[s]", true},
+      {"[修为]\r\n1=100\r\n", true},
+      {"[2024-5-7]\n1=真", true},
+      {"[1]\r\n改名卡=1\r\n", true},
+      {"[ÐÞÎª]\r\n", true},  // opened as Latin-1 first
+      {"; 修改后\r\n[Plugin]\r\nOwnerUserId=A\r\n", false},
+      {"; 修改后\r\n[Plugin]\r\nBackupRoot=D:\\备份\r\n", true},
+      // The GBK bytes of 目录 are UTF-8 too.
+      {"; 修改后\r\n[Plugin]\r\nBackupRoot=目录\r\n"_gbk.Bytes(), false},
+      {"[宗门名称]\r\n申请列表=|1:"_gbk.Bytes() + "修仙|\r\n", false},
+  };
+  for (const auto& [bytes, unicode] : cases) EXPECT_EQ(IsSavedAsUnicode(bytes), unicode) << bytes;
+}
+
 TEST(IniUtilities, ListAFileAndFillTheCache) {
   const TemporaryFolder folder;
   const Path file = folder.Get() / "a" / "b" / "c.ini";
@@ -101,9 +120,16 @@ TEST(IniUtilities, ListAFileAndFillTheCache) {
   EXPECT_THAT(IniSectionEntries(file, "s"_gbk),
               ElementsAre(IniItem{"a"_gbk, "1"_gbk}, IniItem{"b"_gbk, {}}, IniItem{{}, "loose"_gbk},
                           IniItem{"a"_gbk, "'3'"_gbk}));
+  EXPECT_EQ(IniCache().Get("unknown"_gbk), TypedHashMap::Datum(GbkText()));
   LoadIniIntoCache(file);
   EXPECT_THAT(IniCache().Keys(), testing::UnorderedElementsAre("s.a"_gbk, "s."_gbk, "t.x"_gbk));
   EXPECT_EQ(IniCache().Get("s.a"_gbk), TypedHashMap::Datum("'3'"_gbk));
+
+  for (const char* unicode : {"[s]\r\nk=真\r\n", "\xEF\xBB\xBF\r\n[s]\r\nk=v\r\n"}) {
+    WriteBytes(file, unicode);
+    EXPECT_THAT(IniSectionNames(file), IsEmpty());
+    EXPECT_THAT(IniSectionEntries(file, "s"_gbk), IsEmpty());
+  }
 
   const std::string line = "k=" + std::string(16380, 'v') + "\r\n";
   WriteBytes(file, "[s]\r\n" + line + line + "k=\r\n");

@@ -2,17 +2,11 @@
 
 #include <utility>
 
+#include "support/ini/ini_encoding.h"
 #include "support/paths.h"
 
 namespace tarnvale {
 namespace {
-
-// A file that an editor saved as Unicode has none of our sections. Taking it for empty would
-// hand out every player's id again.
-bool HasByteOrderMark(std::string_view bytes) {
-  return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
-         bytes.starts_with("\xFE\xFF");
-}
 
 bool IsSameVersion(const std::optional<FileInfo>& a, const std::optional<FileInfo>& b) {
   return a && b && a->kind == b->kind && a->size == b->size && a->modified == b->modified;
@@ -37,7 +31,9 @@ bool GameStore::Refresh(File& file) {
   if (!info) return false;
   if (info->Exists()) {
     std::optional<std::string> bytes = disk_.Read(file.path);
-    if (!bytes || HasByteOrderMark(*bytes)) return false;
+    // Saved as Unicode, a file has none of our sections. Taking it for empty would hand out every
+    // player's id again.
+    if (!bytes || IsSavedAsUnicode(*bytes)) return false;
     file.document = IniDocument(std::move(*bytes));
   }
   file.info = info;

@@ -1,5 +1,9 @@
 #include "support/ini/ini_utilities.h"
 
+#include <utility>
+
+#include "support/ini/ini_encoding.h"
+
 namespace tarnvale {
 namespace {
 
@@ -17,7 +21,8 @@ class ListingRoom {
 };
 
 IniDocument Open(const Path& file) {
-  return IniDocument(NativeFileSystem().Read(file).value_or(""));
+  std::string bytes = NativeFileSystem().Read(file).value_or("");
+  return IsSavedAsUnicode(bytes) ? IniDocument() : IniDocument(std::move(bytes));
 }
 
 std::vector<GbkText> ListSections(const IniDocument& document) {
@@ -50,7 +55,7 @@ std::vector<IniItem> IniSectionEntries(const Path& file, const GbkText& section)
 }
 
 TypedHashMap& IniCache() {
-  static TypedHashMap cache;
+  static TypedHashMap cache(TypedHashMap::Kind::kText);
   return cache;
 }
 

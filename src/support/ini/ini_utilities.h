@@ -9,8 +9,8 @@
 
 namespace tarnvale {
 
-// Listings of an INI file outside the game's store. A file that cannot be read lists nothing, and
-// a listing ends with the last whole entry that fits into 32767 bytes.
+// Listings of an INI file outside the game's store. A file that cannot be read or is saved as
+// Unicode lists nothing, and a listing ends with the last whole entry that fits into 32767 bytes.
 std::vector<GbkText> IniSectionNames(const Path& file);
 
 // Values keep their quotes here. A line without "=" is a value with an empty key.
