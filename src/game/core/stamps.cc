@@ -1,5 +1,8 @@
 #include "game/core/stamps.h"
 
+#include <optional>
+#include <vector>
+
 #include "support/date_time.h"
 #include "support/format.h"
 #include "support/numbers.h"
@@ -46,6 +49,14 @@ struct StampScale {
 constexpr StampScale kSecondsScale = {.unit = std::chrono::seconds(1), .daysPerYear = 365};
 constexpr StampScale kHourScale = {.unit = std::chrono::hours(1), .daysPerYear = 360};
 
+std::optional<DateTime> StartOfDay(const GbkText& dayKey) {
+  const std::vector<GbkText> fields = dayKey.Split("-"_gbk);
+  if (fields.size() != 3) return std::nullopt;
+  const auto date = std::chrono::year(ToInt32(fields[0])) / ToInt32(fields[1]) / ToInt32(fields[2]);
+  if (!date.ok()) return std::nullopt;
+  return std::chrono::local_days(date);
+}
+
 }  // namespace
 
 std::int64_t SecondsStamp(DateTime time) { return kSecondsScale.Stamp(time); }
@@ -62,6 +73,14 @@ std::int64_t SecondsSince(std::int64_t secondsStamp, DateTime now) {
 
 std::int64_t HoursSince(std::int64_t hourStamp, DateTime now) {
   return kHourScale.UnitsSince(hourStamp, now);
+}
+
+std::int64_t HoursSince(std::int64_t hourStamp, const GbkText& dayKey, DateTime now) {
+  if (const std::optional<DateTime> midnight = StartOfDay(dayKey)) {
+    const DateTime moment = *midnight + std::chrono::hours(hourStamp % kHourScale.UnitsPerDay());
+    if (HourStamp(moment) == hourStamp) return (now - moment) / kHourScale.unit;
+  }
+  return HoursSince(hourStamp, now);
 }
 
 }  // namespace tarnvale

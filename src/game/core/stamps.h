@@ -18,4 +18,7 @@ GbkText DayKey(DateTime time);  // 2024-5-7
 std::int64_t SecondsSince(std::int64_t secondsStamp, DateTime now);
 std::int64_t HoursSince(std::int64_t hourStamp, DateTime now);
 
+// For a stamp that was stored with its day: it counts from that day, provided that it lies on it.
+std::int64_t HoursSince(std::int64_t hourStamp, const GbkText& dayKey, DateTime now);
+
 }  // namespace tarnvale

@@ -39,6 +39,7 @@ class PlayerRecord {
 
   Item InSeclusion() const { return KeyedIn("闭关.ini"_gbk, "闭关"_gbk); }
   Item SeclusionStart() const { return OwnSection("闭关时间.ini"_gbk, "闭关时间"_gbk); }
+  Item SeclusionDay() const { return OwnSection("闭关时间.ini"_gbk, "闭关日期"_gbk); }
 
   Item PathChosen() const { return PathFile("已选择"_gbk); }
   Item CultivationPath() const { return PathFile("修炼方向"_gbk); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/date_time.h"
+
 namespace tarnvale {
 namespace {
 
@@ -14,8 +16,9 @@ struct Stay {
 };
 
 Stay StaySoFar(const Turn& turn) {
+  const std::int64_t start = turn.sender.SeclusionStart().Int64();
   const std::int64_t hours =
-      std::max<std::int64_t>(HoursSince(turn.sender.SeclusionStart().Int64(), turn.now), 0);
+      std::max<std::int64_t>(HoursSince(start, turn.sender.SeclusionDay().Text(), turn.now), 0);
   return {hours, std::min(hours, kMaxPaidHours) * kGainPerHour};
 }
 
@@ -45,6 +48,12 @@ void EnterSeclusion(Turn& turn) {
 
   turn.sender.InSeclusion().Set(true);
   turn.sender.SeclusionStart().Set(HourStamp(turn.now));
+  // A 31st shares its stamps with the day after it.
+  if (ToCalendar(turn.now).day == 31) {
+    turn.sender.SeclusionDay().Set(turn.Today());
+  } else {
+    turn.sender.SeclusionDay().Delete();
+  }
   turn.Reply(Notice("开始闭关"_gbk));
 }
 
