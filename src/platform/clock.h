@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <stop_token>
 
 namespace tarnvale {
@@ -10,9 +9,6 @@ namespace tarnvale {
 using DateTime = std::chrono::local_seconds;
 
 DateTime LocalNow();
-
-// The low bits of the processor's time-stamp counter.
-inline std::uint32_t CycleCount() { return static_cast<std::uint32_t>(__builtin_ia32_rdtsc()); }
 
 // The passing of time, so that a test can replace it. May be used from any thread.
 class Clock {

@@ -1,12 +1,11 @@
 #include "support/keyboard_builder.h"
 
 #include <limits>
+#include <random>
 #include <vector>
 
-#include "platform/clock.h"
 #include "support/format.h"
 #include "support/numbers.h"
-#include "support/random.h"
 
 namespace tarnvale {
 
@@ -93,7 +92,9 @@ std::int32_t RandomInRange(std::int32_t low, std::int32_t high) {
   if (high == 0) high = std::numeric_limits<std::int32_t>::max();
   if (high <= low) return low;
   const std::int64_t choices = std::int64_t{high} - low + 1;
-  return static_cast<std::int32_t>(low + Random(CycleCount()).Next() % choices);
+  thread_local std::mt19937 generator(std::random_device{}());
+  const std::int64_t draw = std::uniform_int_distribution(0, 0x7FFF)(generator);
+  return static_cast<std::int32_t>(low + draw % choices);
 }
 
 }  // namespace tarnvale

@@ -56,9 +56,9 @@ GbkText BuildMenuKeyboard(const GbkText& labelRows, const GbkText& commands,
 
 enum class LetterCase { kLower, kUpper, kMixed };
 
-// Both draw from the processor's cycle counter, so they leave the game's generator alone.
+// Both have a generator of their own, so they leave the game's alone.
 GbkText RandomLetters(int count, LetterCase letterCase = LetterCase::kLower);
-// A `high` of 0 stands for the largest integer.
+// A `high` of 0 stands for the largest integer. No result lies more than 32767 above `low`.
 std::int32_t RandomInRange(std::int32_t low, std::int32_t high);
 
 }  // namespace tarnvale

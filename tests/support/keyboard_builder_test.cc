@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "harness/data_files.h"
 
 namespace tarnvale {
@@ -54,6 +56,12 @@ TEST(BuildMenuKeyboard, PairsLabelsWithCommandsAsFarAsTheyGo) {
     layout += "| ";
   }
   EXPECT_EQ(layout, "A /a true true B /b false true | C /c false true | ");
+}
+
+TEST(RandomLetters, GivesIdsThatDoNotRepeat) {
+  std::set<GbkText> ids;
+  for (int i = 0; i < 100'000; ++i) ids.insert(RandomLetters(12));
+  EXPECT_EQ(ids.size(), 100'000);
 }
 
 }  // namespace
