@@ -36,6 +36,7 @@ class Parser {
   struct Stretch {
     std::optional<std::size_t> start;
     std::size_t size = 0;
+    bool quoted = false;
   };
 
   JsonError Read(char16_t c) {
@@ -68,7 +69,7 @@ class Parser {
       valueIsString_ = true;
       value_.start = at_ + 1;
     } else {
-      key_ = FromNext();
+      key_ = {.start = at_ + 1, .quoted = true};
       value_ = {};
     }
     return JsonError::kNone;
@@ -88,9 +89,8 @@ class Parser {
     if (open_.size() == kMaxJsonDepth) return JsonError::kTooDeep;
     JsonNode* container = &root_;
     if (!open_.empty()) {
-      if (!InArray() && (!key_.start || (isObject && key_.size == 0))) {
-        return JsonError::kMissingName;
-      }
+      const bool named = key_.size > 0 || (key_.quoted && afterColon_);
+      if (!InArray() && (!key_.start || (isObject && !named))) return JsonError::kMissingName;
       const JsonNodePtr node = CreateNullNode();
       container = node.get();
       Add(node, open_.back()->Type());
@@ -126,7 +126,7 @@ class Parser {
     if (InArray()) return JsonError::kColonInArray;
     afterColon_ = true;
     value_.start = at_ + 1;
-    if (key_.size == 0 && !options_.fragment) EndHere(key_);
+    if (key_.size == 0 && !key_.quoted && !options_.fragment) EndHere(key_);
     return JsonError::kNone;
   }
 
