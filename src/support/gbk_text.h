@@ -15,16 +15,9 @@
 namespace tarnvale {
 
 // The second byte of a GBK character can be '|', '\', '[', ']' or a letter (億 is 83 7C), so
-// whatever looks into GBK bytes steps over whole characters. All of that lives in this file.
+// whatever looks into GBK bytes steps over whole characters. All of that lives in this file,
+// on top of gbk::CharacterSize.
 namespace gbk {
-
-// 2 where a whole two-byte character starts, else 1.
-inline std::size_t CharacterSize(std::string_view bytes, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(bytes[at]);
-  if (lead < 0x81 || lead == 0xFF || at + 1 == bytes.size()) return 1;
-  const auto trail = static_cast<unsigned char>(bytes[at + 1]);
-  return trail >= 0x40 && trail != 0x7F && trail != 0xFF ? 2 : 1;
-}
 
 // The offset of `wanted` at or after `from`, which must start a character; else npos.
 std::size_t Find(std::string_view bytes, std::string_view wanted, std::size_t from = 0);

@@ -21,6 +21,9 @@ TEST(GbkText, ConvertsAndMarksWhatGbkLacks) {
   EXPECT_EQ(GbkText("\xD0\xDE").ToUtf8(), "修");
   EXPECT_EQ(WideToAnsi(u"a한ñ"), "a??"_gbk);
   EXPECT_EQ(AnsiToWide(GbkText("\xE9"), 1252), u"é");
+  for (const char* unmapped : {"\xAA\xA1", "\xA1\x5C"}) {  // the stand-in is the platform's own
+    EXPECT_EQ(AnsiToWide(GbkText(unmapped) + "修仙"_gbk).substr(1), u"修仙");
+  }
 }
 
 TEST(GbkText, NeverLooksIntoACharacter) {

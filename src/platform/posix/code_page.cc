@@ -30,9 +30,15 @@ iconv_t Converter(const std::string& from, const std::string& to) {
   return entry->second.get();
 }
 
-// Writes `standIn` for each `unitSize` bytes of the input that cannot be converted.
+// The size of the piece with which `rest` begins.
+std::size_t PieceSize(std::string_view rest, const std::string& encoding) {
+  if (encoding == kUtf16) return sizeof(char16_t);
+  return encoding == EncodingName(kGbkCodePage) ? gbk::CharacterSize(rest, 0) : 1;
+}
+
+// Writes `standIn` for each piece of the input that cannot be converted.
 std::string Convert(std::string input, const std::string& from, const std::string& to,
-                    std::size_t unitSize, std::string_view standIn) {
+                    std::string_view standIn) {
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
   iconv_t converter = Converter(from, to);
@@ -45,9 +51,10 @@ std::string Convert(std::string input, const std::string& from, const std::strin
   std::size_t inLeft = input.size();
   std::size_t outLeft = output.size();
   while (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-    if (inLeft < unitSize || outLeft < standIn.size()) break;
-    in += unitSize;
-    inLeft -= unitSize;
+    if (inLeft == 0 || outLeft < standIn.size()) break;
+    const std::size_t size = PieceSize({in, inLeft}, from);
+    in += size;
+    inLeft -= size;
     out += standIn.copy(out, standIn.size());
     outLeft -= standIn.size();
   }
@@ -58,8 +65,7 @@ std::string Convert(std::string input, const std::string& from, const std::strin
 }  // namespace
 
 std::u16string DecodeText(std::string_view bytes, unsigned codePage) {
-  const std::string units =
-      Convert(std::string(bytes), EncodingName(codePage), kUtf16, 1, {"?\0", 2});
+  const std::string units = Convert(std::string(bytes), EncodingName(codePage), kUtf16, {"?\0", 2});
   std::u16string text(units.size() / sizeof(char16_t), u'\0');
   std::memcpy(text.data(), units.data(), units.size());
   return text;
@@ -67,7 +73,7 @@ std::u16string DecodeText(std::string_view bytes, unsigned codePage) {
 
 std::string EncodeText(std::u16string_view text, unsigned codePage) {
   std::string units(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
-  return Convert(std::move(units), kUtf16, EncodingName(codePage), sizeof(char16_t), "?");
+  return Convert(std::move(units), kUtf16, EncodingName(codePage), "?");
 }
 
 }  // namespace tarnvale
