@@ -22,7 +22,9 @@ struct RegexMatch {
 };
 
 // One ECMAScript pattern in the platform's own engine. It belongs to the thread that created it.
-// The Linux engine recurses for each character of a match: tens of thousands overflow the stack.
+// The Linux engine recurses for each character of a match and each group that it passes, and
+// nothing guards the stack: `(a|b)*` overflows it at 15,000 characters, a pattern with more groups
+// much sooner, and a very deeply nested one as it is compiled.
 class RegexEngine {
  public:
   virtual ~RegexEngine() = default;
