@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
-#include <semaphore>
+#include <thread>
 
 #include "harness/world.h"
 
@@ -140,34 +140,28 @@ TEST_F(Backup, CanBeStoppedFromItsOwnLogLine) {
   EXPECT_THAT(host.Take(), ElementsAre(kStarted));
 }
 
-TEST_F(Backup, NoStopWaitsForALogLine) {
-  std::binary_semaphore entered(0);
-  std::binary_semaphore released(0);
-  host.onCall = [&](const HostCall&) {
-    entered.release();
-    released.acquire();
+TEST_F(Backup, NoStopWaitsForALogLineThatWaitsForIt) {
+  const auto duringLogLine = [&](const std::function<void()>& act) {
+    host.onCall = [act](const HostCall&) { std::thread(act).join(); };
   };
-  const auto catchInLog = [&] {
-    EXPECT_EQ(clock.AwaitWait(), 5s);
-    clock.EndWait();
-    entered.acquire();
-  };
+  duringLogLine([&] {
+    plugin->Disable();
+    plugin->Enable();
+  });
   Switch(true);
-  catchInLog();
-  plugin->Disable();
-  plugin->Enable();  // so the thread begins anew
-  released.release();
+  clock.EndWait();
+  EXPECT_EQ(clock.AwaitWait(), 5s);  // it has begun anew
 
-  catchInLog();
-  plugin->Uninit();
-  disk.fails = [&](std::string_view, const Path& path) {
-    ADD_FAILURE() << "touched " << path;
-    return true;
-  };
-  const std::weak_ptr<Plugin> left = std::exchange(plugin, nullptr);
-  EXPECT_FALSE(left.expired());
-  released.release();
-  while (!left.expired()) std::this_thread::yield();
+  const std::weak_ptr<Plugin> left = plugin;
+  int operations = 0;
+  duringLogLine([&] {
+    std::exchange(plugin, nullptr)->Uninit();
+    EXPECT_FALSE(left.expired());
+    disk.fails = [&](std::string_view, const Path&) { return ++operations == 0; };
+  });
+  clock.EndLastWait();
+  EXPECT_TRUE(left.expired());
+  EXPECT_EQ(operations, 0);
   EXPECT_THAT(host.Take(), ElementsAre(kStarted, kStarted));
 }
 
