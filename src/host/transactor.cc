@@ -1,6 +1,7 @@
 #include "host/transactor.h"
 
 #include <exception>
+#include <optional>
 
 #include "support/paths.h"
 
@@ -22,14 +23,16 @@ struct Sender {
   }
 };
 
-CommitResult Transact(GameStore& store, const Transactor::Work& work, Outbox& outbox) {
+// No result once the store is closed.
+std::optional<CommitResult> Transact(GameStore& store, const Transactor::Work& work,
+                                     Outbox& outbox) {
   try {
     Transaction transaction(store);
-    if (transaction.StoreIsClosed()) return {.stored = false};
+    if (transaction.StoreIsClosed()) return std::nullopt;
     work(transaction, outbox);
     return transaction.Commit();
   } catch (const std::exception&) {  // in practice a lack of memory
-    return {.stored = false};
+    return CommitResult{.stored = false};
   }
 }
 
@@ -41,13 +44,15 @@ void Transactor::Send(const Outgoing& outgoing) const {
 
 bool Transactor::Run(const Work& work, const Outbox& onFailure) const {
   Outbox outbox;
-  const CommitResult result = Transact(store_, work, outbox);
-  if (result.trouble) {
-    const Path name = result.trouble->lexically_relative(store_.Folder());
+  const std::optional<CommitResult> result = Transact(store_, work, outbox);
+  if (!result) return false;
+
+  if (result->trouble) {
+    const Path name = result->trouble->lexically_relative(store_.Folder());
     Send(LogLine{"『修仙数据』→读写失败："_gbk + FromPath(name)});
   }
-  for (const Outgoing& outgoing : result.stored ? outbox : onFailure) Send(outgoing);
-  return result.stored;
+  for (const Outgoing& outgoing : result->stored ? outbox : onFailure) Send(outgoing);
+  return result->stored;
 }
 
 }  // namespace tarnvale

@@ -15,8 +15,7 @@ namespace tarnvale {
 class Transactor {
  public:
   using Work = std::function<void(Transaction& store, Outbox& outbox)>;
-  // Makes, or drops, a call to the host: for one who must know when a thread is in the host's
-  // hands.
+  // Makes, or drops, each call to the host, for one who must know when a thread is in there.
   using Escort = std::function<void(const std::function<void()>& call)>;
 
   Transactor(GameStore& store, const HostApi& host) : store_(store), host_(host) {}
@@ -24,8 +23,8 @@ class Transactor {
       : store_(other.store_), host_(other.host_), escort_(std::move(escort)) {}
 
   // True when all that the work read was readable and all that it wrote is stored. Otherwise, also
-  // when it throws or the store is closed, `onFailure` is sent in place of its outbox. Trouble with
-  // a file goes to the host's log.
+  // when it throws, `onFailure` is sent in place of its outbox. Trouble with a file goes to the
+  // host's log. On a closed store nothing runs and nothing is sent, as for any call after Uninit.
   bool Run(const Work& work, const Outbox& onFailure = {}) const;
 
   // Runs a look-up alone and gives its result, which is of an empty file where the real one

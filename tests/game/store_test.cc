@@ -91,22 +91,22 @@ TEST_F(Store, AFailedMessageSendsOnlyTheFailureAndRegistersNobody) {
   EXPECT_THAT(Ask("C", "修仙个人信息"), HasSubstr("ID：2"));
 }
 
-TEST_F(Store, AnExceptionOrAnUninitFailsTheMessageAndStoresNothing) {
-  const Snapshot before = files.All();
+TEST_F(Store, AnExceptionFailsTheMessageAndStoresNothing) {
   disk.fails = [](std::string_view operation, const Path&) {
     return operation == "Write" ? throw std::bad_alloc() : false;
   };
   EXPECT_THAT(InPrivate("A", "修仙签到"), ElementsAre(kNotStored));
   EXPECT_THAT(Ask("A", "修仙个人信息"), HasSubstr("修为：0"));
+}
 
+TEST_F(Store, IsLeftAloneByCallsThatOutliveUninit) {
   plugin->Uninit();
   int operations = 0;
   disk.fails = [&](std::string_view, const Path&) { return ++operations == 0; };
-  EXPECT_THAT(InPrivate("A", "修仙签到"), ElementsAre(kNotStored));
+  for (const char* text : {"早上好", "修仙签到"}) EXPECT_THAT(InPrivate("A", text), IsEmpty());
   plugin->Enable();
   EXPECT_FALSE(plugin->Window().SwitchAutoBackup(true));
   EXPECT_EQ(operations, 0);
-  EXPECT_EQ(files.All(), before);
 }
 
 TEST_F(Store, AFileThatSticksHalfwayThroughACommitHoldsUpWritersButNotChatter) {
