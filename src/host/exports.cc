@@ -1,5 +1,6 @@
 // The ten functions that the host calls. Texts are GBK, and a null pointer is the empty text.
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -8,11 +9,20 @@
 #include "game/store/data_folder.h"
 #include "host/plugin.h"
 #include "platform/foreign_call.h"
+#include "platform/library_hold.h"
 
 namespace tarnvale {
 namespace {
 
 constexpr std::size_t kHostBufferSize = 256;
+
+// How many calls of the host are under way.
+std::atomic<int> callCount = 0;
+
+struct CountedCall {
+  CountedCall() { ++callCount; }
+  ~CountedCall() { --callCount; }
+};
 
 // Holds the plug-in from Init to Uninit. A call that is under way keeps it alive beyond that.
 class Instance {
@@ -36,6 +46,8 @@ class Instance {
     // Calls for a successor wait until the files are free. Without one they leave at once.
     if (!plugin_) lock.unlock();
     if (previous) previous->Uninit();
+    // A call that has waited for our locks holds no plug-in, and needs a moment to leave.
+    if (callCount > 1) const LibraryHold moment;
   }
 
  private:
@@ -51,6 +63,7 @@ Instance instance;
 // No exception may reach the host, which is not C++. In practice it would be a lack of memory.
 template <typename Body>
 int Guarded(Body body) noexcept {
+  const CountedCall call;
   try {
     return body() ? 1 : 0;
   } catch (...) {
