@@ -91,6 +91,14 @@ TEST_F(Store, AFailedMessageSendsOnlyTheFailureAndRegistersNobody) {
   EXPECT_THAT(Ask("C", "修仙个人信息"), HasSubstr("ID：2"));
 }
 
+TEST_F(Store, AMarkerThatLingersAfterItsRemovalCompletesNoFailedMessage) {
+  const Snapshot before = files.All();
+  files.Write("tarnvale-commit", "");
+  disk.Break("Write", "玩家灵石.ini");
+  EXPECT_THAT(Ask("A", "修仙签到"), HasSubstr("数据保存失败"));
+  EXPECT_EQ(files.All(), before);
+}
+
 TEST_F(Store, AnExceptionFailsTheMessageAndStoresNothing) {
   disk.fails = [](std::string_view operation, const Path&) {
     return operation == "Write" ? throw std::bad_alloc() : false;

@@ -27,7 +27,11 @@ CommitResult Committer::Commit(std::span<const Replacement> replacements, const 
   settled_ = false;
   CommitResult result = Replace(replacements, veto);
   settled_ = !result.trouble;
-  if (!result.stored) std::ignore = Settle();  // what stays now goes before the next commit
+  if (result.stored) return result;
+
+  // Not left to Settle, which would rename them if a scanner kept the last marker in sight.
+  for (const Replacement& replacement : replacements) files_.Remove(Staged(replacement.file));
+  std::ignore = Settle();  // what stays now goes before the next commit
   return result;
 }
 
