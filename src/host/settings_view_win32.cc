@@ -156,7 +156,7 @@ class SettingsView {
   static BOOL CALLBACK EndIfBoxOf(HWND window, LPARAM dialog) {
     const bool isDialog = GetClassLongW(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG);
     if (isDialog && GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(dialog)) {
-      EndDialog(window, IDOK);
+      EndDialog(window, IDCANCEL);  // it may be a question of the host's
     }
     return TRUE;
   }
