@@ -150,7 +150,9 @@ bool TypedHashMap::Load(const ByteSet& form) {
   const auto valueKind = static_cast<Kind>(WordAt(form, 2 * kWord));
   const std::uint32_t count = WordAt(form, 3 * kWord);
   if (count > (form.size() - kHeaderSize) / kEntrySize) return false;
-  if (!Create(keyKind, valueKind, static_cast<int>(count) + kDefaultBucketCount)) return false;
+  const int capacity = static_cast<int>(count) + kDefaultBucketCount;
+  TypedHashMap loaded;
+  if (!loaded.Create(keyKind, valueKind, capacity)) return false;
 
   // Slots that share their data could make a small form fill the memory.
   std::size_t accounted = kHeaderSize + count * kEntrySize;
@@ -159,12 +161,10 @@ bool TypedHashMap::Load(const ByteSet& form) {
     const std::optional<Datum> key = LoadDatum(form, keyKind, WordAt(form, slots));
     const std::optional<Datum> value = LoadDatum(form, valueKind, WordAt(form, slots + kWord));
     if (key && value) accounted += DataSize(*key) + DataSize(*value);
-    if (!key || !value || accounted > form.size()) {
-      Detach();
-      return false;
-    }
-    Put(*key, *value);
+    if (!key || !value || accounted > form.size()) return false;
+    loaded.Put(*key, *value);
   }
+  SetHandle(loaded.GetHandle());
   return true;
 }
 

@@ -91,6 +91,7 @@ TEST(TypedHashMap, RefusesAFormThatClaimsDataItDoesNotHold) {
     TypedHashMap map;
     map.Create(kText, kText);
     EXPECT_FALSE(map.Load(form) || map.IsCreated());
+    EXPECT_EQ(map.Get("a"_gbk), Datum(GbkText()));
   }
 }
 
