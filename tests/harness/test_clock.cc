@@ -21,7 +21,7 @@ bool TestClock::Wait(std::chrono::milliseconds duration, const std::stop_token& 
     lock.unlock();
     std::unique_lock endLock(endMutex_);
     ending_ = true;
-    std::notify_all_at_thread_exit(ended_, std::move(endLock));
+    std::notify_all_at_thread_exit(ended, std::move(endLock));
   }
   return !stop.stop_requested();
 }
@@ -51,7 +51,7 @@ void TestClock::EndLastWait() {
   lock.unlock();
   EndWait();
   std::unique_lock endLock(endMutex_);
-  ended_.wait(endLock, [&] { return std::exchange(ending_, false); });
+  ended.wait(endLock, [&] { return std::exchange(ending_, false); });
 }
 
 }  // namespace tarnvale

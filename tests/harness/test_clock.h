@@ -38,7 +38,8 @@ class TestClock final : public Clock {
   bool lastWait_ = false;
 
   std::mutex endMutex_;  // held by the thread from its last wait to its end
-  std::condition_variable ended_;
+  // Never freed: an ending thread that nobody joins notifies it after the test has gone on.
+  static inline std::condition_variable& ended = *new std::condition_variable;
   bool ending_ = false;
 };
 
