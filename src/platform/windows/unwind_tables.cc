@@ -2,7 +2,6 @@
 // unwind tables to that library alone. Our own unwinder, which is linked in, would then know no
 // frame and abort at the first exception.
 
-#include <unwind.h>
 #include <windows.h>
 
 #include <cstring>
@@ -32,8 +31,7 @@ void* FindTables() {
 class UnwindTables {
  public:
   UnwindTables() {
-    char* inOurCode = reinterpret_cast<char*>(&FindTables) + 1;
-    if (_Unwind_FindEnclosingFunction(inOurCode) == nullptr) tables_ = FindTables();
+    if (GetModuleHandleW(L"libgcc_s_dw2-1.dll") != nullptr) tables_ = FindTables();
     if (tables_ != nullptr) __register_frame(tables_);
   }
   ~UnwindTables() {
