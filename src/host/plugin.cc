@@ -24,8 +24,9 @@ GbkText Plugin::Description() const {
 void Plugin::Enable() {
   // Apart, so that trouble with the players' files does not leave the game without settings.
   transactor_.Run([&](Transaction& store, Outbox&) {
-    for (const Path& folder : StoreFolders(store_.Folder()))
+    for (const Path& folder : StoreFolders(store_.Folder())) {
       MakeDirTree(folder, environment_.files);
+    }
     store.Settle();
     const Item playerCount = PlayerRegistry(store).PlayerCount();
     if (playerCount.Int32() < 0) playerCount.Set(0);

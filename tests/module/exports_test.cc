@@ -143,8 +143,7 @@ TEST_F(Exports, AHostFunctionMayBlockOrCallBack) {
 }
 
 TEST_F(Exports, UnloadWhileTheBackupThreadWaits) {
-  files.Set("修仙设置/修仙备份.ini", "修仙备份", "状态", "真");
-  files.Set("修仙设置/插件设置.ini", "Plugin", "BackupRoot", "备份");
+  SwitchBackupOn();
   for (int i = 0; i < 5; ++i) {
     Load();
     plugin->Uninit();  // without Disable

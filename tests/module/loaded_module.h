@@ -36,6 +36,12 @@ class LoadedModule : public testing::Test {
     plugin.reset();
   }
 
+  // In the files, for the next Enable.
+  void SwitchBackupOn() const {
+    files.Set("修仙设置/插件设置.ini", "Plugin", "BackupRoot", "备份");
+    files.Set("修仙设置/修仙备份.ini", "修仙备份", "状态", "真");
+  }
+
   const DataFiles files{ExecutableFolder() / u"插件数据" / "Tarnvale"};
   RecordingHost host;
   std::optional<PluginModule> plugin;

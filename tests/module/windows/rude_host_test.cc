@@ -50,8 +50,7 @@ class RudeHost : public Administrator, public testing::WithParamInterface<Scene>
   }
 
   void StartBackup() const {
-    files.Set("修仙设置/插件设置.ini", "Plugin", "BackupRoot", "备份");
-    files.Set("修仙设置/修仙备份.ini", "修仙备份", "状态", "真");
+    SwitchBackupOn();
     plugin->Enable();
   }
 
@@ -105,8 +104,9 @@ void ThrowBesideAnotherRuntime(RudeHost& it) {
 void ReloadUnderTraffic(RudeHost& it) {
   std::atomic<std::size_t> greeted = 0;
   it.host.onCall = [&](const HostCall& call) {
-    if (call.arguments.size() > 1 && call.arguments[1].find("正在初始化") != std::string::npos)
+    if (call.arguments.size() > 1 && call.arguments[1].find("正在初始化") != std::string::npos) {
       ++greeted;
+    }
   };
   {
     std::atomic<int> users = 0;
