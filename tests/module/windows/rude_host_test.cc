@@ -102,6 +102,8 @@ void ThrowBesideAnotherRuntime(RudeHost& it) {
 }
 
 void ReloadUnderTraffic(RudeHost& it) {
+  constexpr int kRounds = 40;
+  constexpr int kMessagesPerRound = 8;
   std::atomic<std::size_t> greeted = 0;
   it.host.onCall = [&](const HostCall& call) {
     if (call.arguments.size() > 1 && call.arguments[1].find("正在初始化") != std::string::npos) {
@@ -109,15 +111,22 @@ void ReloadUnderTraffic(RudeHost& it) {
     }
   };
   {
+    // Locks are not fair: workers that never ran dry could keep Enable from the store for good.
+    std::counting_semaphore messages(0);
     std::atomic<int> users = 0;
     std::array<std::jthread, 4> workers;
     for (std::jthread& worker : workers) {
-      worker = std::jthread([&](const std::stop_token& stop) {
-        while (!stop.stop_requested()) it.plugin->FriendMessage(std::to_string(++users), "M", "");
+      worker = std::jthread([&] {
+        for (int user = ++users; user <= kRounds * kMessagesPerRound; user = ++users) {
+          messages.acquire();
+          it.plugin->FriendMessage(std::to_string(user), "M", "");
+        }
       });
     }
-    for (int round = 0; round < 40; ++round) {
-      for (const std::size_t before = greeted; greeted == before;) std::this_thread::yield();
+    for (int round = 0; round < kRounds; ++round) {
+      const std::size_t before = greeted;
+      messages.release(kMessagesPerRound);
+      while (greeted == before) std::this_thread::yield();
       if (round % 2 == 0) it.plugin->Uninit();
       it.plugin->Init(HostFunctions::ApiTable());
       it.plugin->Enable();
